@@ -1,0 +1,13 @@
+// The process-wide state of the shell. The game is constructed here during
+// static initialisation, before main, for the start-up window size; its
+// destructor runs from the at-exit handlers, on status 0 and 1 alike.
+#include "app/shell.h"
+
+int windowWidth = 400;
+int windowHeight = 600;
+
+Game game(400.0, 600.0);
+
+bool fullScreen = false;
+bool firstFrame = true;
+std::int32_t lastStampMs = 0;

@@ -1,0 +1,53 @@
+// The keyboard, the mouse and the frame clock.
+#include <GL/glut.h>
+
+#include <cstdlib>
+
+#include "app/aim.h"
+#include "app/frame_clock.h"
+#include "app/shell.h"
+
+void onKeyboard(unsigned char key, int, int) {
+    switch (key) {
+        case 27:
+        case 'q':
+            std::exit(0);
+        case 'f':
+            if (!fullScreen) {
+                glutFullScreen();
+            } else {
+                glutPositionWindow(100, 50);
+                glutReshapeWindow(400, 600);
+            }
+            fullScreen = !fullScreen;
+            break;
+        case 'r':
+            game.reset();
+            break;
+        case 't':
+            game.aimAid = !game.aimAid;
+            break;
+        default:
+            break;
+    }
+    glutPostRedisplay();
+}
+
+void onMouse(int button, int state, int, int) {
+    if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN && game.state == Playing) game.fire();
+}
+
+void onMotion(int x, int y) {
+    if (const auto angle = aimAngle(game.cannon, windowHeight, x, y)) game.cannon.angle = *angle;
+}
+
+void onIdle() {
+    if (firstFrame) {
+        lastStampMs = stampNow();
+        firstFrame = false;
+    }
+    const double dt = frameStep(lastStampMs, stampNow());
+    lastStampMs = stampNow();
+    game.update(dt);
+    glutPostRedisplay();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The application shell: the window, its globals and the GLUT callbacks.
+#include <cstdint>
+
+#include "game/game.h"
+
+// The size of the window's drawing area, written only by onReshape.
+extern int windowWidth;
+extern int windowHeight;
+
+// The one game, constructed for 400 x 600 during static initialisation.
+extern Game game;
+
+// Input state.
+extern bool fullScreen;
+extern bool firstFrame;
+extern std::int32_t lastStampMs;
+
+void onReshape(int width, int height);
+void setProjection();
+// Drains OpenGL's error queue, one line on standard error for each error.
+void checkGLErrors(const char* label);
+
+void onKeyboard(unsigned char key, int x, int y);
+void onMouse(int button, int state, int x, int y);
+void onMotion(int x, int y);
+void onIdle();

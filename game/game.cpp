@@ -1,0 +1,101 @@
+#include "game/game.h"
+
+#include <cmath>
+
+#include "game/random.h"
+
+Bullet muzzleShot(const Cannon& cannon, std::int32_t colour) {
+    const double a = cannon.angle * DEG_TO_RAD;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    Bullet shot;
+    shot.active = true;
+    shot.cell.colour = colour;
+    shot.x = cannon.x + BARREL_LENGTH * c;
+    shot.y = cannon.y + BARREL_LENGTH * s;
+    shot.vx = BULLET_SPEED * c;
+    shot.vy = BULLET_SPEED * s;
+    return shot;
+}
+
+Game::Game(double width, double height) {
+    board.layout(width, height);
+    nextBubble = Cell{randomColour(), 0};
+    reset();
+}
+
+Game::~Game() = default;
+
+void Game::reset() {
+    state = Playing;
+    shotsLeft = SHOTS_PER_ROW;
+    board.fill();
+    bullet.active = false;
+    nextBubble.colour = randomColour();
+    target = NO_CELL;
+    fallingBubbles.clear();
+}
+
+void Game::fire() {
+    const Bullet shot = muzzleShot(cannon, nextBubble.colour);
+    // Refused before anything changes: no bullet, no new colour, no draw.
+    if (!board.canTrace(shot)) return;
+    bullet.active = true;
+    bullet.cell.colour = shot.cell.colour;
+    bullet.x = shot.x;
+    bullet.y = shot.y;
+    bullet.vx = shot.vx;
+    bullet.vy = shot.vy;
+    nextBubble.colour = randomColour();
+
+    GridPos hit;
+    GridPos landing;
+    board.trace(bullet, hit, landing);
+    if (hit.isNone()) {
+        target = NO_CELL;
+    } else if (landing.isNone()) {
+        state = Lost;
+    } else {
+        target = landing;
+    }
+}
+
+void Game::update(double dt) {
+    if (state == Lost) return;
+
+    if (bullet.active) {
+        const double nx = bullet.x + bullet.vx * dt;
+        const double ny = bullet.y + bullet.vy * dt;
+        if (nx < board.left) {
+            bullet.vx = -bullet.vx;
+            bullet.x = 2 * board.left - nx;
+        } else if (nx > board.right) {
+            bullet.vx = -bullet.vx;
+            bullet.x = 2 * board.right - nx;
+        } else {
+            bullet.x = nx;
+        }
+        bullet.y = ny;
+
+        const GridPos cell = board.cellAt(bullet.x, bullet.y);
+        if (cell.isNone() || cell == target || cell.row < target.row) {
+            bullet.active = false;
+            if (!cell.isNone()) {
+                board.at(target) = Cell{bullet.cell.colour, 0};
+                if (!dropCells(target)) shotsLeft = shotsLeft - 1;
+            }
+            target = NO_CELL;
+        }
+    } else if (shotsLeft <= 0) {
+        board.pushRow();
+        shotsLeft = SHOTS_PER_ROW;
+    }
+
+    stepFalling(dt);
+
+    for (const Cell& cell : board.cells[board.rows])
+        if (cell.colour != 0) {
+            state = Lost;
+            break;
+        }
+}

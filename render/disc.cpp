@@ -1,0 +1,29 @@
+// The one bubble shape: a filled regular 12-gon of radius BUBBLE_RADIUS.
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "render/render.h"
+
+const float Palette[7][3] = {
+    {0.5f, 0.5f, 0.5f},  // grey, the shots indicator
+    {1.0f, 0.0f, 0.0f},  // red
+    {0.0f, 1.0f, 0.0f},  // green
+    {0.0f, 0.0f, 1.0f},  // blue
+    {0.0f, 1.0f, 1.0f},  // cyan
+    {1.0f, 0.0f, 1.0f},  // magenta
+    {1.0f, 1.0f, 0.0f},  // yellow
+};
+
+void Cell::drawDisc() const {
+    glColor3fv(Palette[colour]);
+    glPushMatrix();
+    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
+    glBegin(GL_POLYGON);
+    for (int j = 0; j <= 12; ++j) {
+        const double a = j * 6.283185307179586 / 12;
+        glVertex3d(std::cos(a), std::sin(a), 0);
+    }
+    glEnd();
+    glPopMatrix();
+}
