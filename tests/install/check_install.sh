@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR, as a package would, and checks
+# what a desktop gets from it: exactly the files listed here, a valid desktop
+# entry that names the installed program and icon, icons of the sizes their
+# folders claim, and a manual page in section 6 that renders without warnings.
+#
+# check_install.sh BUILD_DIR VERSION
+set -uo pipefail
+
+build="$1"
+version="$2"
+dest="$(mktemp -d)"
+trap 'rm -rf "$dest"' EXIT
+status=0
+fail() {
+    echo "FAIL: $*" >&2
+    status=1
+}
+
+icon_sizes=(16 22 24 32 48 64 128 256)
+expected=(
+    usr/bin/bubble-shooter
+    usr/share/applications/bubble-shooter.desktop
+    usr/share/man/man6/bubble-shooter.6
+)
+for size in "${icon_sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/bubble-shooter.png")
+done
+
+DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null || {
+    echo "FAIL: cmake --install" >&2
+    exit 1
+}
+
+# Nothing missing, nothing extra: a stray install rule would ship in the package.
+if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) \
+             <(cd "$dest" && find . ! -type d | sed 's|^\./||' | sort) >&2; then
+    fail "the installed files (+) differ from the expected ones (-)"
+fi
+[ -x "$dest/usr/bin/bubble-shooter" ] || fail "usr/bin/bubble-shooter is not executable"
+
+entry="$dest/usr/share/applications/bubble-shooter.desktop"
+if [ -f "$entry" ]; then
+    report="$(desktop-file-validate "$entry" 2>&1)" || fail "desktop-file-validate rejects the entry"
+    [ -z "$report" ] || fail "desktop-file-validate: $report"
+    exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")"
+    [ -x "$dest/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+    icon_name="$(sed -n 's/^Icon=//p' "$entry")"
+    [ -f "$dest/usr/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "Icon=$icon_name is not an installed icon"
+    grep -qx 'Categories=\(.*;\)\?Game;.*' "$entry" || fail "the entry is not in the Game category"
+fi
+
+# An icon's width and height are the two big-endian words after the PNG
+# signature and the IHDR chunk's length and type.
+for size in "${icon_sizes[@]}"; do
+    icon="$dest/usr/share/icons/hicolor/${size}x${size}/apps/bubble-shooter.png"
+    [ -f "$icon" ] || continue
+    [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
+    read -r width height < <(od -An -j16 -N8 -tu1 "$icon" |
+        awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+    [ "$width x $height" = "$size x $size" ] || fail "${size}x${size} icon is $width x $height"
+done
+
+page="$dest/usr/share/man/man6/bubble-shooter.6"
+if [ -f "$page" ]; then
+    export LC_ALL=C.UTF-8 MANWIDTH=80
+    warnings="$(man --warnings -l "$page" 2>&1 >/dev/null)"
+    [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+    text="$(man -l "$page" 2>/dev/null)"
+    [ "$(head -n 1 <<<"$text" | awk '{ print $1 }')" = "BUBBLE-SHOOTER(6)" ] || fail "the manual page is not bubble-shooter(6)"
+    tail -n 1 <<<"$text" | grep -q "bubble-shooter $version" || fail "the manual page does not name version $version"
+fi
+
+exit $status
