@@ -68,7 +68,7 @@ if [ -f "$page" ]; then
     [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
     text="$(man -l "$page" 2>/dev/null)"
     [ "$(head -n 1 <<<"$text" | awk '{ print $1 }')" = "BUBBLE-SHOOTER(6)" ] || fail "the manual page is not bubble-shooter(6)"
-    tail -n 1 <<<"$text" | grep -q "bubble-shooter $version" || fail "the manual page does not name version $version"
+    grep -q "bubble-shooter $version" <<<"$(tail -n 1 <<<"$text")" || fail "the manual page does not name version $version"
 fi
 
 exit $status

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Makes the Debian package in a scratch folder and checks that it carries
+# the installed files and depends on the package of every shared library
+# the program links, as the dynamic loader resolves them on this machine.
+#
+# check_package.sh BUILD_DIR
+set -uo pipefail
+
+build="$1"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+status=0
+fail() {
+    echo "FAIL: $*" >&2
+    status=1
+}
+
+log="$(cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" 2>&1)" || {
+    echo "$log" >&2
+    echo "FAIL: cpack" >&2
+    exit 1
+}
+debs=("$out"/bubble-shooter_*.deb)
+deb="${debs[0]}"
+[ -f "$deb" ] || {
+    echo "FAIL: no bubble-shooter_*.deb in $out" >&2
+    exit 1
+}
+
+contents="$(dpkg-deb -c "$deb")"
+for file in usr/bin/bubble-shooter usr/share/applications/bubble-shooter.desktop \
+            usr/share/man/man6/bubble-shooter.6 usr/share/icons/hicolor/48x48/apps/bubble-shooter.png; do
+    grep -q " \./$file\$" <<<"$contents" || fail "the package lacks $file"
+done
+
+# Each package named in Depends, alternatives included, one a line.
+depends="$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | awk '{ print $1 }')"
+while read -r soname; do
+    # "pkg:arch, other:arch: /path", a line for each path that ends so
+    owners="$(dpkg -S "*/$soname" 2>/dev/null | sed 's|: /.*||' | tr ',' '\n' | sed 's/:.*//; s/ //g' | sort -u)"
+    [ -n "$owners" ] || {
+        fail "no Debian package provides $soname"
+        continue
+    }
+    grep -qxF -f <(echo "$owners") <<<"$depends" || fail "Depends names none of $(echo $owners) for $soname"
+done < <(readelf -d "$build/bubble-shooter" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+
+exit $status
