@@ -1,0 +1,166 @@
+// The pieces of a frame made of bubbles, each drawn alone on white into the
+// back buffer and read back: the board with its floor line, the shots
+// indicator and the bubble in flight.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/shell.h"
+#include "render/render.h"
+#include "tests/render/gl_window.h"
+
+namespace {
+// A pixel and the colour a player sees there.
+struct Seen {
+    int x;
+    int y;
+    std::string colour;
+};
+
+void expectSeen(const Frame& frame, const std::vector<Seen>& expected) {
+    for (const Seen& s : expected)
+        EXPECT_EQ(frame.name(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
+}
+
+Frame drawnBoard() {
+    clearWhite();
+    game.board.drawBoard();
+    return readBack();
+}
+}  // namespace
+
+// In a 400 x 600 window cell (r, c) is centred at (20c + 10, 590 - 20r).
+TEST(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
+    layOut(400, 600);
+    const std::vector<std::string> picture = {
+        "123456",
+        ".1.2.3",
+        "4.5.6.",
+    };
+    setCells(game.board, picture);
+    const Frame frame = drawnBoard();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c) {
+            const int x = 20 * c + 10;
+            const int y = 590 - 20 * r;
+            const char digit = picture[r][c];
+            const std::string expected = digit == '.' ? "white" : colourName(digit - '0');
+            EXPECT_EQ(frame.name(x, y), expected) << "cell (" << r << ", " << c << ")";
+            // The two pixels on each side of the line to the next cell.
+            for (const int gap : {20 * c + 19, 20 * c + 20})
+                EXPECT_EQ(frame.name(gap, y), "white") << "right of cell (" << r << ", " << c << ")";
+            for (const int gap : {y - 10, y - 11})
+                EXPECT_EQ(frame.name(x, gap), "white") << "below cell (" << r << ", " << c << ")";
+        }
+}
+
+TEST(BoardDrawing, ADiscReachesEightFromItsCentreAndNoFurther) {
+    layOut(400, 600);
+    setCells(game.board, {"", "", "....4"});
+    const Frame frame = drawnBoard();
+    // Cell (2, 4) is centred at (90, 550); pixel x covers x to x + 1.
+    expectSeen(frame, {
+                          {82, 550, "cyan"},  {97, 550, "cyan"},  {90, 542, "cyan"},  {90, 557, "cyan"},
+                          {81, 550, "white"}, {98, 550, "white"}, {90, 541, "white"}, {90, 558, "white"},
+                      });
+}
+
+// An empty board draws the floor line and nothing else: 2 pixels thick on
+// `bottom`, from `left` to `right`.
+TEST(BoardDrawing, AnEmptyBoardDrawsOnlyTheFloorLineAcrossTheBoard) {
+    struct Case {
+        int width, height;
+        int left, right, bottom;
+    };
+    for (const Case& c : {Case{400, 600, 0, 400, 20}, Case{410, 610, 5, 405, 25}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        layOut(c.width, c.height);
+        ASSERT_EQ(game.board.left, c.left);
+        ASSERT_EQ(game.board.bottom, c.bottom);
+        const Frame frame = drawnBoard();
+        int wrong = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const bool onLine = (y == c.bottom - 1 || y == c.bottom) && x >= c.left && x < c.right;
+                const std::string expected = onLine ? "black" : "white";
+                if (frame.name(x, y) != expected && ++wrong <= 5)
+                    ADD_FAILURE() << "(" << x << ", " << y << ") is " << frame.name(x, y) << ", not " << expected;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The overflow row, just below the floor line, holds a bubble only in the
+// frame that loses the game and is never drawn.
+TEST(BoardDrawing, TheOverflowRowIsNotDrawn) {
+    struct Case {
+        int row;
+        std::string seen;
+    };
+    layOut(400, 600);
+    for (const Case& c : {Case{28, "red"}, Case{29, "white"}}) {
+        SCOPED_TRACE("bubbles in row " + std::to_string(c.row));
+        setCells(game.board, {});
+        for (Cell& cell : game.board.cells[c.row]) cell.colour = 1;
+        const Frame frame = drawnBoard();
+        const int y = 590 - 20 * c.row;
+        for (int x = 10; x < 400; x += 20) EXPECT_EQ(frame.name(x, y), c.seen) << "at x " << x;
+    }
+}
+
+// One disc per shot left on the overflow row's centre line lowered by 2,
+// aligned with the columns from the left, the last in the next colour.
+TEST(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
+    struct Case {
+        const char* name;
+        int width;
+        int shotsLeft;
+        std::vector<Seen> seen;
+    };
+    const std::vector<Case> cases = {
+        {"after a reset", 400, 6,
+         {{10, 8, "grey"}, {30, 8, "grey"}, {50, 8, "grey"}, {70, 8, "grey"}, {90, 8, "grey"},
+          {110, 8, "magenta"}, {130, 8, "white"}, {110, 16, "white"}}},
+        {"the last shot", 400, 1, {{10, 8, "magenta"}, {30, 8, "white"}}},
+        // Until the next update pushes a row in, the count stands at 0 and
+        // the next colour sits one column left of the board: in a 459 wide
+        // window the board starts at 9.5 and the disc, centred at -0.5,
+        // shows its right half.
+        {"none left", 459, 0, {{3, 8, "magenta"}, {19, 8, "white"}, {39, 8, "white"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layOut(c.width, 600);
+        game.shotsLeft = c.shotsLeft;
+        game.nextBubble.colour = 5;
+        clearWhite();
+        drawShotsIndicator();
+        expectSeen(readBack(), c.seen);
+    }
+}
+
+TEST(BulletDrawing, OnlyABubbleInFlightIsDrawn) {
+    struct Case {
+        bool active;
+        std::string seen;
+    };
+    layOut(400, 600);
+    for (const Case& c : {Case{true, "cyan"}, Case{false, "white"}}) {
+        SCOPED_TRACE(c.active ? "in flight" : "not in flight");
+        game.bullet.active = c.active;
+        game.bullet.cell.colour = 4;
+        game.bullet.x = 123;
+        game.bullet.y = 321;
+        clearWhite();
+        game.bullet.drawBullet();
+        const Frame frame = readBack();
+        EXPECT_EQ(frame.name(123, 321), c.seen);
+        const int cyan = frame.count("cyan", 0, 0, 400, 600);
+        if (c.active) {
+            EXPECT_GT(cyan, 150);
+        } else {
+            EXPECT_EQ(frame.count("white", 0, 0, 400, 600), 400 * 600);
+        }
+    }
+}

@@ -1,0 +1,174 @@
+#include "tests/render/gl_window.h"
+
+// Before the X headers, whose macros clash with it.
+#include <gtest/gtest.h>
+
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+#include "app/shell.h"
+#include "tests/support/xvfb.h"
+
+namespace {
+bool exposed = false;
+
+void onTestDisplay() { exposed = true; }
+// Registered so that freeglut's own reshape handling never touches the
+// viewport a test has set.
+void onTestReshape(int, int) {}
+
+// Starts the private server and opens the one window, mapped, before the
+// first test; stops the server after the last.
+class GlEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        server_ = std::make_unique<XvfbServer>();
+        setenv("DISPLAY", server_->display().c_str(), 1);
+        std::string display = server_->display();
+        char name[] = "render_tests";
+        char option[] = "-display";
+        char* argv[] = {name, option, display.data(), nullptr};
+        int argc = 3;
+        glutInit(&argc, argv);
+        glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
+        glutInitWindowPosition(0, 0);
+        glutInitWindowSize(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT);
+        glutCreateWindow("render tests");
+        glutDisplayFunc(onTestDisplay);
+        glutReshapeFunc(onTestReshape);
+        // The front buffer is the window itself: read back only once mapped.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!exposed && std::chrono::steady_clock::now() < deadline) glutMainLoopEvent();
+        if (!exposed) throw std::runtime_error("the test window was never shown");
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
+    void TearDown() override {
+        // The X connection goes before the server does, or Xlib ends the
+        // program with an I/O error when it finds the server gone.
+        glutExit();
+        server_.reset();
+    }
+
+private:
+    std::unique_ptr<XvfbServer> server_;
+};
+
+struct Named {
+    const char* name;
+    int r, g, b;
+};
+
+// Palette's table and the barrel's colour in 8-bit channels.
+const Named NAMED[] = {
+    {"white", 255, 255, 255}, {"black", 0, 0, 0},     {"grey", 128, 128, 128},
+    {"red", 255, 0, 0},       {"green", 0, 255, 0},   {"blue", 0, 0, 255},
+    {"cyan", 0, 255, 255},    {"magenta", 255, 0, 255}, {"yellow", 255, 255, 0},
+    {"cannon", 64, 64, 64},
+};
+
+std::uint8_t channel(unsigned long pixel, unsigned long mask) {
+    return static_cast<std::uint8_t>((pixel & mask) >> __builtin_ctzl(mask));
+}
+
+Frame read(GLenum buffer) {
+    glFinish();
+    Frame frame;
+    frame.width = GL_WINDOW_WIDTH;
+    frame.height = GL_WINDOW_HEIGHT;
+    frame.bytes.resize(static_cast<size_t>(frame.width) * frame.height * 3);
+    glReadBuffer(buffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, frame.bytes.data());
+    return frame;
+}
+}  // namespace
+
+Rgb Frame::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) throw std::out_of_range("pixel off the frame");
+    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+    return {bytes[i], bytes[i + 1], bytes[i + 2]};
+}
+
+std::string Frame::name(int x, int y) const {
+    const Rgb p = at(x, y);
+    for (const Named& n : NAMED)
+        if (std::abs(p.r - n.r) <= 2 && std::abs(p.g - n.g) <= 2 && std::abs(p.b - n.b) <= 2)
+            return n.name;
+    char text[32];
+    std::snprintf(text, sizeof text, "rgb(%d,%d,%d)", p.r, p.g, p.b);
+    return text;
+}
+
+int Frame::count(const std::string& colour, int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (name(x, y) == colour) ++n;
+    return n;
+}
+
+Frame readBack() { return read(GL_BACK); }
+
+Frame readWindow() {
+    // Mesa's software renderer reads no front buffer; the window's own
+    // pixels are what the player sees anyway.
+    glFinish();
+    Display* const display = glXGetCurrentDisplay();
+    XSync(display, False);
+    XImage* const image = XGetImage(display, glXGetCurrentDrawable(), 0, 0, GL_WINDOW_WIDTH,
+                                    GL_WINDOW_HEIGHT, AllPlanes, ZPixmap);
+    if (image == nullptr) throw std::runtime_error("XGetImage failed");
+    Frame frame;
+    frame.width = GL_WINDOW_WIDTH;
+    frame.height = GL_WINDOW_HEIGHT;
+    frame.bytes.resize(static_cast<size_t>(frame.width) * frame.height * 3);
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            // X counts rows from the top, GL from the bottom.
+            const unsigned long p = XGetPixel(image, x, frame.height - 1 - y);
+            std::uint8_t* const out = &frame.bytes[(static_cast<size_t>(y) * frame.width + x) * 3];
+            out[0] = channel(p, image->red_mask);
+            out[1] = channel(p, image->green_mask);
+            out[2] = channel(p, image->blue_mask);
+        }
+    XDestroyImage(image);
+    return frame;
+}
+
+void clearWhite() {
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+std::string colourName(int colour) {
+    static const char* const names[] = {"grey", "red", "green", "blue", "cyan", "magenta", "yellow"};
+    return names[colour];
+}
+
+void setCells(Board& board, const std::vector<std::string>& picture) {
+    for (auto& row : board.cells)
+        for (Cell& cell : row) cell = Cell{};
+    for (size_t r = 0; r < picture.size(); ++r)
+        for (size_t c = 0; c < picture[r].size(); ++c)
+            if (picture[r][c] != '.') board.cells.at(r).at(c).colour = picture[r][c] - '0';
+}
+
+void layOut(int width, int height) {
+    onReshape(width, height);
+    setCells(game.board, {});
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new GlEnvironment);
+    return RUN_ALL_TESTS();
+}

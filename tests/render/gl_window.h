@@ -1,0 +1,56 @@
+#pragma once
+// What the drawing tests share: one GLUT window on a private X server for the
+// whole test program, frames read back from it, and boards written as small
+// pictures.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/board.h"
+
+// The GL window is larger than any window size a test lays the game out for,
+// so a test can pick its size with onReshape without resizing a real window:
+// the projection maps window units one to one onto the lower-left corner.
+constexpr int GL_WINDOW_WIDTH = 640;
+constexpr int GL_WINDOW_HEIGHT = 720;
+
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+};
+
+// A frame read back with glReadPixels; pixel (x, y) covers the window units
+// from (x, y) to (x + 1, y + 1).
+struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;  // RGB, bottom row first
+
+    Rgb at(int x, int y) const;
+    // The colour a player would name: "white", "black", "grey", "red",
+    // "green", "blue", "cyan", "magenta", "yellow", "cannon" (the barrel's
+    // dark grey), or "rgb(r,g,b)" for anything else.
+    std::string name(int x, int y) const;
+    // How many pixels of the rectangle [x0, x1) x [y0, y1) have that name.
+    int count(const std::string& colour, int x0, int y0, int x1, int y1) const;
+};
+
+// The back buffer, where the pieces of a frame are drawn before a swap.
+Frame readBack();
+// What the window shows, after onDisplay swapped the buffers.
+Frame readWindow();
+// A white window, as a frame of play starts.
+void clearWhite();
+
+// The name of a colour number, as Palette's table gives them.
+std::string colourName(int colour);
+
+// Empties every cell of the board, overflow row included, then writes the
+// picture into it from row 0 and column 0: one string a row, '.' empty and
+// a digit for a colour.
+void setCells(Board& board, const std::vector<std::string>& picture);
+
+// Lays the global game out for a window of that size, as a reshape does,
+// and empties its board.
+void layOut(int width, int height);

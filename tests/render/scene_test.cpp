@@ -1,0 +1,332 @@
+// A frame as the display callback composes it, read back from the window:
+// the cannon, the targeting aid's ring, the pieces drawn over one another,
+// the end screen, and what a frame leaves behind in GL.
+#include <gtest/gtest.h>
+
+#include <GL/glut.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/shell.h"
+#include "render/render.h"
+#include "tests/render/gl_window.h"
+
+namespace {
+struct Seen {
+    int x;
+    int y;
+    std::string colour;
+};
+
+void expectSeen(const Frame& frame, const std::vector<Seen>& expected) {
+    for (const Seen& s : expected)
+        EXPECT_EQ(frame.name(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
+}
+
+// A picture with one bubble in it.
+std::vector<std::string> oneBubble(int row, int col, char colour) {
+    std::vector<std::string> picture(row + 1);
+    picture[row] = std::string(col, '.') + colour;
+    return picture;
+}
+
+Frame displayed() {
+    onDisplay();
+    return readWindow();
+}
+}  // namespace
+
+// The cannon sits at the bottom centre, (200, 0) in a 400 x 600 window; the
+// barrel is 50 long and 5 wide along the aim.
+TEST(CannonDrawing, TheBarrelPointsAlongTheAim) {
+    struct Case {
+        double angle;
+        std::vector<Seen> seen;
+    };
+    const std::vector<Case> cases = {
+        {90,
+         {{200, 1, "cannon"}, {200, 25, "cannon"}, {200, 48, "cannon"}, {198, 25, "cannon"},
+          {201, 25, "cannon"}, {200, 51, "white"}, {195, 25, "white"}, {204, 25, "white"}}},
+        {0, {{201, 0, "cannon"}, {225, 1, "cannon"}, {248, 0, "cannon"}, {252, 0, "white"},
+             {225, 4, "white"}, {197, 0, "white"}}},
+        {180, {{198, 0, "cannon"}, {175, 1, "cannon"}, {151, 0, "cannon"}, {147, 0, "white"},
+               {175, 4, "white"}, {203, 0, "white"}}},
+        {45, {{207, 7, "cannon"}, {217, 17, "cannon"}, {231, 31, "cannon"}, {238, 38, "white"},
+              {212, 22, "white"}, {222, 12, "white"}}},
+    };
+    layOut(400, 600);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("aim " + std::to_string(c.angle));
+        game.cannon.angle = c.angle;
+        clearWhite();
+        game.cannon.drawCannon();
+        expectSeen(readBack(), c.seen);
+    }
+}
+
+// The targeting aid: a ring in the next bubble's colour round the cell where
+// a shot fired now would settle, white inside; none where no shot would
+// settle or none could be fired. The cannon at (200, 0) aiming straight up
+// has its muzzle at (200, 50), in cell (27, 10), and the shot climbs column 10.
+TEST(AimMarkerDrawing, ARingWhereAShotFiredNowWouldSettle) {
+    struct Case {
+        const char* name;
+        bool aimAid;
+        double angle;
+        std::vector<std::string> picture;
+        GridPos ring;  // NO_CELL: no ring at all
+    };
+    const std::vector<Case> cases = {
+        {"below the bubble it meets", true, 90, oneBubble(0, 10, '1'), {1, 10}},
+        {"leaving through the top", true, 90, {}, {0, 10}},
+        {"with the aid off", false, 90, oneBubble(0, 10, '1'), NO_CELL},
+        {"from inside a bubble", true, 90, oneBubble(27, 10, '2'), NO_CELL},
+        // Shots that cannot be fired: from below the grid, and level.
+        {"aiming level to the right", true, 0, oneBubble(0, 10, '1'), NO_CELL},
+        {"aiming down", true, -90, oneBubble(0, 10, '1'), NO_CELL},
+        {"aiming level to the left", true, 180, oneBubble(0, 10, '1'), NO_CELL},
+    };
+    layOut(400, 600);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setCells(game.board, c.picture);
+        game.aimAid = c.aimAid;
+        game.cannon.angle = c.angle;
+        game.nextBubble.colour = 3;
+        const Frame frame = displayed();
+        // Above the floor line blue can only be the ring; below it sits the
+        // indicator's disc in the next colour.
+        const int blue = frame.count("blue", 0, 22, 400, 600);
+        if (c.ring.isNone()) {
+            EXPECT_EQ(blue, 0);
+            continue;
+        }
+        const Point centre = game.board.cellCentre(c.ring.row, c.ring.col);
+        const int cx = static_cast<int>(centre.x);
+        const int cy = static_cast<int>(centre.y);
+        EXPECT_EQ(frame.count("blue", cx - 10, cy - 10, cx + 10, cy + 10), blue)
+            << "blue outside the cell (" << c.ring.row << ", " << c.ring.col << ")";
+        for (int dy = -5; dy <= 5; ++dy)
+            for (int dx = -5; dx <= 5; ++dx)
+                if (dx * dx + dy * dy <= 25) {
+                    EXPECT_EQ(frame.name(cx + dx, cy + dy), "white") << "inside the ring at " << dx << ", " << dy;
+                }
+        // The outline crosses each of the four directions 6 to 9 pixels out.
+        const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& d : dirs) {
+            int crossed = 0;
+            for (int r = 6; r <= 9; ++r)
+                if (frame.name(cx + d[0] * r, cy + d[1] * r) == "blue") ++crossed;
+            EXPECT_GE(crossed, 1) << "no outline towards (" << d[0] << ", " << d[1] << ")";
+        }
+    }
+    game.aimAid = false;
+}
+
+// Each piece in its place, and the later ones drawn over the earlier: the
+// bubble in flight and a falling bubble cover the board's bubbles.
+TEST(SceneDrawing, AFrameInPlayShowsEveryPieceInOrder) {
+    layOut(400, 600);
+    setCells(game.board, {"11", "", "", "..........1", "", "", "...............1"});
+    game.cannon.angle = 90;
+    game.bullet = Bullet{Cell{2, 0}, true, 210, 530, 0, 1000};       // over cell (3, 10)
+    game.fallingBubbles.push_back(FallingBubble{Cell{4, 0}, 310, 470, 0, 0});  // over (6, 15)
+    game.fallingBubbles.push_back(FallingBubble{Cell{5, 0}, 100, 300, 0, 0});
+    game.nextBubble.colour = 6;
+    const Frame frame = displayed();
+    expectSeen(frame, {
+                          {10, 590, "red"},     {30, 590, "red"},   {210, 530, "green"},
+                          {310, 470, "cyan"},   {100, 300, "magenta"}, {200, 30, "cannon"},
+                          {200, 20, "cannon"},  // the barrel over the floor line
+                          {300, 20, "black"},   {90, 8, "grey"},    {110, 8, "yellow"},
+                          {200, 300, "white"},
+                      });
+    game.fallingBubbles.clear();
+    game.bullet.active = false;
+}
+
+// Lost: black, and three yellow lines centred on the window's middle with
+// their baselines at H/2, H/2 - 25 and H/2 - 50, whatever the game holds. A
+// line wider than the window would start left of it and is not drawn.
+TEST(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
+    const char* const texts[3] = {
+        "Can't even win a lousy bubble shooter game?",
+        "I honestly have no sympathy for you.",
+        "Hit 'r' to restart",
+    };
+    struct Case {
+        int width, height;
+        bool drawn[3];
+    };
+    const std::vector<Case> cases = {
+        {400, 600, {true, true, true}},
+        {600, 400, {true, true, true}},
+        {320, 500, {false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        layOut(c.width, c.height);
+        game.reset();  // a full board
+        game.aimAid = true;
+        game.cannon.angle = 60;
+        game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
+        game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
+        game.state = Lost;
+        const Frame frame = displayed();
+
+        int others = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const std::string n = frame.name(x, y);
+                if (n != "black" && n != "yellow" && ++others <= 5)
+                    ADD_FAILURE() << n << " at (" << x << ", " << y << ")";
+            }
+        EXPECT_EQ(others, 0);
+
+        int inLines = 0;
+        for (int line = 0; line < 3; ++line) {
+            SCOPED_TRACE(texts[line]);
+            const int baseline = c.height / 2 - 25 * line;
+            // Descenders reach 4 below the baseline, capitals 14 above.
+            const int y0 = baseline - 6;
+            const int y1 = baseline + 16;
+            const int lit = frame.count("yellow", 0, y0, c.width, y1);
+            inLines += lit;
+            if (!c.drawn[line]) {
+                EXPECT_EQ(lit, 0);
+                continue;
+            }
+            std::vector<int> perRow(y1 - y0, 0);
+            int minX = c.width;
+            int maxX = -1;
+            for (int y = y0; y < y1; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    if (frame.name(x, y) == "yellow") {
+                        ++perRow[y - y0];
+                        minX = std::min(minX, x);
+                        maxX = std::max(maxX, x);
+                    }
+            ASSERT_GT(lit, 0);
+            // The baseline is the lowest row that the letters without
+            // descenders stand on: the lowest row with a fair share of the
+            // line's pixels.
+            const int most = *std::max_element(perRow.begin(), perRow.end());
+            int standsOn = y0;
+            while (perRow[standsOn - y0] * 3 < most) ++standsOn;
+            EXPECT_EQ(standsOn, baseline);
+            const int length = glutBitmapLength(GLUT_BITMAP_HELVETICA_18,
+                                                reinterpret_cast<const unsigned char*>(texts[line]));
+            EXPECT_NEAR(maxX - minX + 1, length, 4);
+            EXPECT_NEAR((minX + maxX + 1) / 2.0, c.width / 2.0, 2.0);
+        }
+        EXPECT_EQ(frame.count("yellow", 0, 0, c.width, c.height), inLines) << "yellow outside the lines";
+        game.fallingBubbles.clear();
+        game.aimAid = false;
+        game.reset();
+    }
+}
+
+// Every operation leaves the model-view matrix as it found it, so a frame
+// starts and ends with the identity that the projection set-up leaves.
+TEST(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
+    struct Case {
+        const char* name;
+        void (*draw)();
+    };
+    const std::vector<Case> cases = {
+        {"drawBoard", [] { game.board.drawBoard(); }},
+        {"drawCannon", [] { game.cannon.drawCannon(); }},
+        {"drawAimMarker", [] { game.board.drawAimMarker(muzzleShot(game.cannon, 3)); }},
+        {"drawBullet", [] { game.bullet.drawBullet(); }},
+        {"drawShotsIndicator", drawShotsIndicator},
+        {"drawScene", drawScene},
+        {"drawEndScreen", drawEndScreen},
+    };
+    layOut(400, 600);
+    game.reset();
+    game.aimAid = true;
+    game.cannon.angle = 75;
+    game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
+    game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glTranslated(3, 4, 0);
+        glRotated(10, 0, 0, 1);
+        GLdouble before[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, before);
+        c.draw();
+        GLdouble after[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, after);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(after[i], before[i]) << "element " << i;
+        GLint depth = 0;
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+        EXPECT_EQ(depth, 1);
+        GLint mode = 0;
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        EXPECT_EQ(mode, GL_MODELVIEW);
+    }
+    game.fallingBubbles.clear();
+    game.aimAid = false;
+    game.reset();
+}
+
+TEST(MatrixStack, AFrameEndsWithTheIdentity) {
+    for (const GameState state : {Playing, Lost}) {
+        SCOPED_TRACE(state == Lost ? "lost" : "playing");
+        layOut(400, 600);
+        game.reset();
+        game.aimAid = true;
+        game.cannon.angle = 100;
+        game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
+        game.state = state;
+        onDisplay();
+        GLdouble m[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, m);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(m[i], i % 5 == 0 ? 1.0 : 0.0) << "element " << i;
+        GLint depth = 0;
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+        EXPECT_EQ(depth, 1);
+        game.aimAid = false;
+        game.reset();
+    }
+}
+
+// A frame raises no GL error of its own; one raised while drawing is
+// reported after the frame with its label.
+TEST(FrameErrors, OnlyErrorsRaisedWhileDrawingAreReported) {
+    struct Case {
+        const char* name;
+        GameState state;
+        bool raise;
+        std::string reported;
+    };
+    const std::vector<Case> cases = {
+        {"a frame in play", Playing, false, ""},
+        {"the end screen", Lost, false, ""},
+        {"an error raised before the swap", Playing, true,
+         "OpenGL Error at after drawing: invalid enumerant\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layOut(400, 600);
+        game.reset();
+        game.aimAid = true;
+        game.cannon.angle = 80;
+        game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
+        game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
+        game.state = c.state;
+        if (c.raise) glEnable(0x7FFF);
+        testing::internal::CaptureStderr();
+        onDisplay();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.reported);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        game.fallingBubbles.clear();
+        game.aimAid = false;
+        game.reset();
+    }
+}
