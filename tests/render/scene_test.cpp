@@ -49,7 +49,7 @@ TEST(CannonDrawing, TheBarrelPointsAlongTheAim) {
     const std::vector<Case> cases = {
         {90,
          {{200, 1, "cannon"}, {200, 25, "cannon"}, {200, 48, "cannon"}, {198, 25, "cannon"},
-          {201, 25, "cannon"}, {200, 51, "white"}, {195, 25, "white"}, {204, 25, "white"}}},
+          {201, 25, "cannon"}, {200, 51, "white"}, {196, 25, "white"}, {202, 25, "white"}}},
         {0, {{201, 0, "cannon"}, {225, 1, "cannon"}, {248, 0, "cannon"}, {252, 0, "white"},
              {225, 4, "white"}, {197, 0, "white"}}},
         {180, {{198, 0, "cannon"}, {175, 1, "cannon"}, {151, 0, "cannon"}, {147, 0, "white"},
@@ -175,6 +175,8 @@ TEST(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
         game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
         game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
         game.state = Lost;
+        // What the last frame in play left as the current colour.
+        glColor3f(0, 1, 0);
         const Frame frame = displayed();
 
         int others = 0;
