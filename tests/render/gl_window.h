@@ -32,7 +32,8 @@ struct Frame {
     // "green", "blue", "cyan", "magenta", "yellow", "cannon" (the barrel's
     // dark grey), or "rgb(r,g,b)" for anything else.
     std::string name(int x, int y) const;
-    // How many pixels of the rectangle [x0, x1) x [y0, y1) have that name.
+    // How many pixels of the rectangle [x0, x1) x [y0, y1), as far as it
+    // lies on the frame, have that name.
     int count(const std::string& colour, int x0, int y0, int x1, int y1) const;
 };
 

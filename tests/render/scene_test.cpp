@@ -78,10 +78,13 @@ TEST(AimMarkerDrawing, ARingWhereAShotFiredNowWouldSettle) {
         double angle;
         std::vector<std::string> picture;
         GridPos ring;  // NO_CELL: no ring at all
+        bool inFlight = false;
     };
     const std::vector<Case> cases = {
         {"below the bubble it meets", true, 90, oneBubble(0, 10, '1'), {1, 10}},
         {"leaving through the top", true, 90, {}, {0, 10}},
+        // The ring shows the next shot, not the one in flight.
+        {"with a bubble in flight", true, 90, oneBubble(0, 10, '1'), {1, 10}, true},
         {"with the aid off", false, 90, oneBubble(0, 10, '1'), NO_CELL},
         {"from inside a bubble", true, 90, oneBubble(27, 10, '2'), NO_CELL},
         // Shots that cannot be fired: from below the grid, and level.
@@ -96,6 +99,7 @@ TEST(AimMarkerDrawing, ARingWhereAShotFiredNowWouldSettle) {
         game.aimAid = c.aimAid;
         game.cannon.angle = c.angle;
         game.nextBubble.colour = 3;
+        game.bullet = Bullet{Cell{2, 0}, c.inFlight, 330, 400, -500, 866};
         const Frame frame = displayed();
         // Above the floor line blue can only be the ring; below it sits the
         // indicator's disc in the next colour.
@@ -165,6 +169,8 @@ TEST(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
         {400, 600, {true, true, true}},
         {600, 400, {true, true, true}},
         {320, 500, {false, true, true}},
+        // The third baseline, at -5, lies below the window.
+        {400, 90, {true, true, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
