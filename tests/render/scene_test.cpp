@@ -118,13 +118,14 @@ TEST(AimMarkerDrawing, ARingWhereAShotFiredNowWouldSettle) {
                 if (dx * dx + dy * dy <= 25) {
                     EXPECT_EQ(frame.name(cx + dx, cy + dy), "white") << "inside the ring at " << dx << ", " << dy;
                 }
-        // The outline crosses each of the four directions 6 to 9 pixels out.
+        // The outline, as wide as the floor line, crosses each of the four
+        // directions 6 to 9 pixels out.
         const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         for (const auto& d : dirs) {
             int crossed = 0;
             for (int r = 6; r <= 9; ++r)
                 if (frame.name(cx + d[0] * r, cy + d[1] * r) == "blue") ++crossed;
-            EXPECT_GE(crossed, 1) << "no outline towards (" << d[0] << ", " << d[1] << ")";
+            EXPECT_EQ(crossed, 2) << "towards (" << d[0] << ", " << d[1] << ")";
         }
     }
     game.aimAid = false;
