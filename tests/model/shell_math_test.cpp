@@ -1,0 +1,91 @@
+// The arithmetic inside the shell's callbacks: the aim angle from a pointer
+// position, the frame step from two stamps, and the fatal error.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "app/aim.h"
+#include "app/fatal_error.h"
+#include "app/frame_clock.h"
+
+namespace {
+
+constexpr double DEGREES_PER_RADIAN = 180 / 3.141592653589793;
+
+TEST(Aim, AngleFromPointerPosition) {
+    const struct {
+        const char* name;
+        Cannon cannon;
+        int windowHeight, x, y;
+        double expected;
+    } cases[] = {
+        {"straight up", {200, 0, 0}, 600, 200, 300, 90},
+        {"up and right", {200, 0, 0}, 600, 300, 500, 45},
+        {"the bottom-left pixel", {200, 0, 0}, 600, 0, 599, std::atan2(1, -200) * DEGREES_PER_RADIAN},
+        {"the top row maps to the window height", {200, 0, 0}, 600, 800, 0, 45},
+        {"level, left of a cannon half-way between pixels", {200.5, 0, 0}, 600, 200, 600, 180},
+        {"below the window", {200, 0, 0}, 600, 200, 700, -90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<double> angle = aimAngle(c.cannon, c.windowHeight, c.x, c.y);
+        ASSERT_TRUE(angle.has_value());
+        EXPECT_DOUBLE_EQ(*angle, c.expected);
+    }
+    const auto corner = aimAngle(Cannon{200, 0, 0}, 600, 0, 599);
+    EXPECT_LT(*corner, 180.0);
+    EXPECT_GT(*corner, 179.0);
+}
+
+TEST(Aim, PointerAtTheCannonKeepsTheAngle) {
+    // Window (200, 600) is scene (200, 0), possible only outside the window.
+    EXPECT_FALSE(aimAngle(Cannon{200, 0, 33}, 600, 200, 600).has_value());
+}
+
+TEST(FrameClock, StepBetweenStamps) {
+    const struct {
+        const char* name;
+        std::int32_t last, now;
+        double dt;
+    } cases[] = {
+        {"50 ms", 1000, 1050, 0.05},
+        {"across the wrap, capped", STAMP_WRAP_MS - 100, 50, 0.1},
+        {"across the wrap", STAMP_WRAP_MS - 20, 30, 0.05},
+        {"a two-second stall", 1000, 3000, 0.1},
+        {"the same millisecond", 777, 777, 0.0},
+        {"exactly the cap", 5000, 5100, 0.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(frameStep(c.last, c.now), c.dt);
+    }
+}
+
+TEST(FrameClock, StampKeepsTwentyBitsOfSeconds) {
+    EXPECT_EQ(clockStamp(0, 0), 0);
+    EXPECT_EQ(clockStamp(5, 250), 5250);
+    EXPECT_EQ(clockStamp(0xFFFFF, 999), STAMP_WRAP_MS - 1);
+    EXPECT_EQ(clockStamp(0x100000 + 5, 250), 5250);
+    EXPECT_EQ(clockStamp(1766361600, 123), (1766361600 & 0xFFFFF) * 1000 + 123);
+    const std::int32_t now = stampNow();
+    EXPECT_GE(now, 0);
+    EXPECT_LT(now, STAMP_WRAP_MS);
+}
+
+void reportAtExit() { std::fputs("at-exit handler ran\n", stderr); }
+
+TEST(FatalErrorDeathTest, ReportsRunsAtExitHandlersAndExitsWithOne) {
+    EXPECT_EXIT(fatalError("Window is too small"), testing::ExitedWithCode(1),
+                "^Error: Window is too small\n$");
+    EXPECT_EXIT(
+        {
+            std::atexit(reportAtExit);
+            fatalError("Window is too small");
+        },
+        testing::ExitedWithCode(1), "^Error: Window is too small\nat-exit handler ran\n$");
+}
+
+}  // namespace
