@@ -1,0 +1,176 @@
+#include "tests/e2e/game_window.h"
+
+#include <cmath>
+#include <sstream>
+#include <thread>
+
+#include "app/aim.h"
+#include "game/random.h"
+#include "render/render.h"
+#include "tests/support/png.h"
+
+const std::string& banner() {
+    static const std::string text =
+        "\n" + std::string(71, '-') +
+        "\n"
+        "Quorrin Programming Project 1 - Yet another bubble shooter\n"
+        "Inputs:\n"
+        "\n"
+        "\tf: Enable/disable full screen mode\n"
+        "\tt: Enable/disable targeting aid\n"
+        "\tr: Reset the board\n"
+        "\tq: Quit (or ESC)\n"
+        "Resizing the window resizes and regenerates the board.\n" +
+        std::string(71, '-') + "\n";
+    return text;
+}
+
+bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+Game startedGame() {
+    setRandomState(1);
+    Game game(400.0, 600.0);
+    game.reset();
+    reshape(game, 400, 600);
+    return game;
+}
+
+void reshape(Game& game, int width, int height) {
+    game.board.layout(width, height);
+    game.cannon.x = 0.5 * width;
+    game.cannon.y = 0.0;
+    game.reset();
+}
+
+void settle(Game& game) {
+    // The frame step does not change where anything comes to rest.
+    for (int frame = 0; frame < 100000 && game.state == Playing; ++frame) {
+        if (!game.bullet.active && game.fallingBubbles.empty() && game.shotsLeft > 0) return;
+        game.update(0.01);
+    }
+}
+
+namespace {
+Rgb colourOf(int colour) { return colour == 0 ? WHITE : rgbOf(Palette[colour]); }
+
+void compare(std::ostringstream& out, const Image& image, double x, double y, int colour,
+             const std::string& what) {
+    const Rgb seen = image.scene(x, y);
+    if (seen.r < 0) return;  // off the screen
+    if (!looksLike(seen, colourOf(colour)))
+        out << what << ": colour " << colour << " expected, " << toString(seen) << " shown\n";
+}
+}  // namespace
+
+std::string differences(const Image& image, const Game& game) {
+    std::ostringstream out;
+    if (image.empty()) return "no window to look at";
+    const Board& b = game.board;
+    for (int r = 0; r < b.rows; ++r)
+        for (int c = 0; c < b.cols; ++c) {
+            const Point p = b.cellCentre(r, c);
+            compare(out, image, p.x, p.y, b.cells[r][c].colour,
+                    "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")");
+        }
+    // The shots indicator: a grey disc per shot left but the last, then the
+    // next bubble's colour, then nothing.
+    const double y = b.top - (b.rows + 0.5) * CELL_SIZE - 2;
+    for (int i = 0; i <= std::max(game.shotsLeft, 0) && i < SHOTS_PER_ROW; ++i) {
+        const int colour = i < game.shotsLeft - 1 ? 0 : i == game.shotsLeft - 1 ? game.nextBubble.colour : -1;
+        const Rgb want = colour == 0 ? rgbOf(Palette[0]) : colour > 0 ? rgbOf(Palette[colour]) : WHITE;
+        const Rgb seen = image.scene(b.left + (i + 0.5) * CELL_SIZE, y);
+        if (seen.r >= 0 && !looksLike(seen, want))
+            out << "shots indicator disc " << i << ": " << toString(want) << " expected, "
+                << toString(seen) << " shown\n";
+    }
+    return out.str();
+}
+
+bool ringShown(const Image& image, const Board& board, GridPos cell, int colour) {
+    const Point p = board.cellCentre(cell.row, cell.col);
+    if (image.scene(p.x, p.y) != WHITE) return false;
+    const Rgb want = rgbOf(Palette[colour]);
+    // The outline runs 8 units out; look for it on four sides.
+    int sides = 0;
+    for (const auto& d : {Point{1, 0}, Point{-1, 0}, Point{0, 1}, Point{0, -1}}) {
+        bool found = false;
+        for (double t = 6.5; t <= 9.5 && !found; t += 1) found = looksLike(image.scene(p.x + d.x * t, p.y + d.y * t), want);
+        sides += found;
+    }
+    return sides == 4;
+}
+
+bool barrelAlong(const Image& image, const Cannon& cannon, double angle) {
+    const double a = angle * DEG_TO_RAD;
+    return looksLike(image.scene(cannon.x + 30 * std::cos(a), cannon.y + 30 * std::sin(a)),
+                     Rgb{64, 64, 64});
+}
+
+void GameWindowTest::SetUp() {
+    xvfb = std::make_unique<XvfbServer>(1280, 1024);
+    program = std::make_unique<Program>(BUBBLE_SHOOTER, xvfb->display());
+    x = std::make_unique<XClient>(xvfb->display());
+    model = startedGame();
+    ASSERT_TRUE(waitUntil([&] { return (window = x->findWindow(WINDOW_TITLE)) != 0; }))
+        << "no window titled \"" << WINDOW_TITLE << "\"; stderr: " << program->err();
+    ASSERT_TRUE(showsGame(model));
+}
+
+void GameWindowTest::TearDown() {
+    // Whatever the program wrote that a test did not expect shows up here.
+    if (program && HasFailure()) std::cerr << "stderr of the program: " << program->err() << "\n";
+}
+
+::testing::AssertionResult GameWindowTest::shows(const std::function<bool(const Image&)>& check,
+                                                 const std::string& what) {
+    Image last;
+    if (waitUntil([&] { return check(last = frame()); })) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window never showed " << what << keep(last);
+}
+
+::testing::AssertionResult GameWindowTest::showsGame(const Game& expected) {
+    Image last;
+    std::string diff;
+    if (waitUntil([&] { return (diff = differences(last = frame(), expected)).empty(); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window shows another game:\n" << diff << keep(last);
+}
+
+std::string GameWindowTest::keep(const Image& image) {
+    if (image.empty()) return "";
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    const std::string path = name + "." + std::to_string(++kept_) + ".png";
+    writePng(image, path);
+    return "\n(what it showed: " + path + ")";
+}
+
+void GameWindowTest::aimAt(int wx, int wy) {
+    x->movePointerIn(window, wx, wy);
+    if (const auto angle = aimAngle(model.cannon, x->geometry(window).height, wx, wy))
+        model.cannon.angle = *angle;
+    ASSERT_TRUE(shows([&](const Image& i) { return barrelAlong(i, model.cannon, model.cannon.angle); },
+                      "the barrel at " + std::to_string(model.cannon.angle) + " degrees"));
+}
+
+void GameWindowTest::fire() {
+    model.fire();
+    settle(model);
+    x->click(1);
+    ASSERT_TRUE(showsGame(model));
+}
+
+int GameWindowTest::exitStatus() {
+    const auto status = program->waitForExit(DEADLINE);
+    EXPECT_TRUE(status) << "the program is still running";
+    return status.value_or(-1);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// What the end-to-end tests share: the real bubble-shooter on a private X
+// server, driven with real input, and the model replaying what the program
+// does so a test knows what its window must show. The generator is never
+// seeded, so the model's boards are the program's boards, draw for draw.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/game.h"
+#include "tests/support/program.h"
+#include "tests/support/x_client.h"
+#include "tests/support/xvfb.h"
+
+constexpr const char* WINDOW_TITLE = "Quorrin - Project 1";
+// Generous: a software renderer on a machine shared with parallel tests.
+constexpr std::chrono::milliseconds DEADLINE{20000};
+
+const std::string& banner();
+
+// Polls `ready` until it holds or the timeout passes.
+bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds timeout = DEADLINE);
+
+// The game as the program holds it when its window first shows: constructed
+// for 400 x 600 before main, reset once more in main, then the first
+// reshape's layout and reset.
+Game startedGame();
+// What the reshape callback does to the game for a new window size.
+void reshape(Game& game, int width, int height);
+// Plays the model on until a fired shot has come to rest: its flight, what it
+// removes, the falling bubbles, and the new row when the shots have run out.
+void settle(Game& game);
+
+// Where the window and the game disagree, one line each: the board's playing
+// cells and the shots indicator, looked at in their centres. Empty when they
+// agree. Cells off the screen are not looked at.
+std::string differences(const Image& image, const Game& game);
+// Whether the targeting aid's ring is drawn in a cell: its outline in the
+// colour, white in its middle.
+bool ringShown(const Image& image, const Board& board, GridPos cell, int colour);
+// Whether the barrel points along `angle` degrees: its colour 30 units out.
+bool barrelAlong(const Image& image, const Cannon& cannon, double angle);
+
+const Rgb WHITE{255, 255, 255};
+const Rgb BLACK{0, 0, 0};
+
+// Each test gets its own X server and its own program, started fresh.
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A capture of the window now.
+    Image frame() { return x->capture(window); }
+    // Waits until the window shows `expected`; the failure lists the differences.
+    ::testing::AssertionResult showsGame(const Game& expected);
+    // Waits until a capture satisfies `check`.
+    ::testing::AssertionResult shows(const std::function<bool(const Image&)>& check,
+                                     const std::string& what);
+
+    // Puts the pointer at a position in the window and waits until the barrel
+    // follows; the model takes the same aim.
+    void aimAt(int wx, int wy);
+    // Keys go to the window under the pointer (there is no window manager),
+    // so aim inside the window first.
+    void type(char c) { x->type(c); }
+    // Fires in the model and in the program, and waits until the shot has
+    // come to rest in both.
+    void fire();
+    // Ends with a status, or fails.
+    int exitStatus();
+
+    // Writes a capture beside the test's output for a person to look at, and
+    // says where.
+    std::string keep(const Image& image);
+
+    std::unique_ptr<XvfbServer> xvfb;
+    std::unique_ptr<Program> program;
+    std::unique_ptr<XClient> x;
+    XWindow window = 0;
+    Game model{400.0, 600.0};
+
+private:
+    int kept_ = 0;
+};

@@ -1,0 +1,80 @@
+// Start-up, the window and its size, and the ways the program ends.
+#include <X11/keysym.h>
+
+#include "tests/e2e/game_window.h"
+
+namespace {
+
+using StartUp = GameWindowTest;
+
+TEST_F(StartUp, PrintsExactlyTheBannerAndOpensTheWindowAtItsPlace) {
+    EXPECT_EQ(x->geometry(window), (Rect{100, 50, 400, 600}));
+    // The floor line runs across the board at `bottom`, 20 in a 400 x 600 window.
+    const Image image = frame();
+    for (const double wx : {1.0, 200.0, 398.0}) EXPECT_EQ(image.scene(wx, 20), BLACK) << wx;
+    EXPECT_EQ(program->out(), banner());
+    EXPECT_EQ(program->err(), "");
+}
+
+struct Ending {
+    const char* name;
+    unsigned long keysym;
+};
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
+
+class Quitting : public GameWindowTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(Quitting, EndsWithStatusZeroAndPrintsNothingMore) {
+    aimAt(200, 300);
+    x->pressKeysym(GetParam().keysym);
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_EQ(program->out(), banner());
+    EXPECT_EQ(program->err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Quitting,
+                         ::testing::Values(Ending{"q", XK_q}, Ending{"Escape", XK_Escape}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TooSmall {
+    int width;
+    int height;
+};
+
+void PrintTo(const TooSmall& t, std::ostream* os) { *os << t.width << " x " << t.height; }
+
+class TooSmallWindow : public GameWindowTest, public ::testing::WithParamInterface<TooSmall> {};
+
+TEST_P(TooSmallWindow, EndsTheProgramWithStatusOne) {
+    x->resize(window, GetParam().width, GetParam().height);
+    EXPECT_EQ(exitStatus(), 1);
+    EXPECT_EQ(program->err(), "Error: Window is too small\n");
+    EXPECT_EQ(program->out(), banner());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TooSmallWindow,
+                         ::testing::Values(TooSmall{400, 39}, TooSmall{19, 600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+TEST_F(StartUp, TheSmallestWindowGetsABoardOfOneCellAndPlaysOn) {
+    x->resize(window, 20, 40);
+    reshape(model, 20, 40);
+    ASSERT_EQ(model.board.rows, 1);
+    ASSERT_EQ(model.board.cols, 1);
+    // One empty cell above the floor line, and the first disc of the shots
+    // indicator below it.
+    ASSERT_TRUE(shows([](const Image& i) { return i.width == 20 && i.height == 40; }, "20 x 40"));
+    EXPECT_TRUE(showsGame(model));
+    EXPECT_EQ(frame().scene(10, 20), BLACK);
+    // Still alive: it answers a key.
+    aimAt(10, 10);
+    type('q');
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_EQ(program->err(), "");
+}
+
+}  // namespace

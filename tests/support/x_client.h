@@ -1,0 +1,89 @@
+#pragma once
+// A test's own connection to an X server: it finds a top-level window by its
+// title, reads the window's geometry and pixels, and drives real input
+// through the XTest extension (pointer, buttons, keys) as a user would.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+typedef struct _XDisplay Display;
+typedef unsigned long XWindow;
+
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
+};
+std::string toString(const Rgb& c);
+// Whether a pixel shows a colour: the renderer's rounding of fractions such
+// as 0.25 to 8 bits is its own, so each component may be one or two off.
+bool looksLike(const Rgb& seen, const Rgb& colour);
+// The 8-bit colour a window shows for a GL colour of three components 0 to 1.
+Rgb rgbOf(const float colour[3]);
+
+struct Rect {
+    int x = 0;  // of the top-left corner, relative to the screen
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Rect& o) const {
+        return x == o.x && y == o.y && width == o.width && height == o.height;
+    }
+};
+
+// A copy of a window's pixels, row 0 at the top as X has it.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, or OFF_SCREEN
+    static constexpr std::uint32_t OFF_SCREEN = 0xFF000000;
+
+    bool empty() const { return pixels.empty(); }
+    // (-1, -1, -1) outside the image or off the screen.
+    Rgb at(int x, int y) const;
+    // The pixel under a point of the game's scene: origin bottom-left, y up.
+    Rgb scene(double x, double y) const;
+};
+
+class XClient {
+public:
+    // Connects to `display`; throws std::runtime_error when it cannot, or
+    // when the server lacks XTest.
+    explicit XClient(const std::string& display);
+    ~XClient();
+    XClient(const XClient&) = delete;
+    XClient& operator=(const XClient&) = delete;
+
+    Display* display() const { return dpy_; }
+    Rect screen() const;
+
+    // A mapped top-level window with this title, or 0 when there is none.
+    XWindow findWindow(const std::string& title);
+    // The window's drawing area on the screen; a zero rect once it is gone.
+    Rect geometry(XWindow window);
+    // The window's pixels; empty when the window is gone or not viewable.
+    // The part of the window off the screen reads as (-1, -1, -1).
+    Image capture(XWindow window);
+    // Asks the server to resize the window, as a user dragging its edge would
+    // through a window manager.
+    void resize(XWindow window, int width, int height);
+
+    // Input, on the screen's coordinates or the window's own.
+    void movePointer(int x, int y);
+    void movePointerIn(XWindow window, int x, int y);
+    void pressButton(int button);
+    void releaseButton(int button);
+    void click(int button);
+    // Types one character as a key press and release, with Shift for the
+    // upper-case letters.
+    void type(char c);
+    void pressKeysym(unsigned long keysym);
+
+    // Waits until the server has handled every request sent so far.
+    void sync();
+
+private:
+    Display* dpy_ = nullptr;
+};
