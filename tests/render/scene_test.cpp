@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,59 @@ TEST(SceneDrawing, AFrameInPlayShowsEveryPieceInOrder) {
                       });
     game.fallingBubbles.clear();
     game.bullet.active = false;
+}
+
+// Frame after frame, each shows the game as it is now: nothing of an
+// earlier frame lingers, whatever changed in between.
+TEST(SceneDrawing, EachFrameFollowsTheGame) {
+    // What a player sees at the centre of cell (r, c): its bubble or white.
+    const auto cell = [](int r, int c) {
+        const Point p = game.board.cellCentre(r, c);
+        const int colour = game.board.cells[r][c].colour;
+        return Seen{static_cast<int>(p.x), static_cast<int>(p.y),
+                    colour == 0 ? "white" : colourName(colour)};
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::function<std::vector<Seen>()> seen;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [] { setCells(game.board, {"12", "3"}); },
+         [] { return std::vector<Seen>{{10, 590, "red"}, {30, 590, "green"}, {10, 570, "blue"}}; }},
+        {"a bubble removed", [] { game.board.cells[0][1].colour = 0; },
+         [] { return std::vector<Seen>{{10, 590, "red"}, {30, 590, "white"}}; }},
+        {"a bubble settled", [] { game.board.cells[1][1].colour = 4; },
+         [] { return std::vector<Seen>{{30, 570, "cyan"}, {10, 570, "blue"}}; }},
+        {"a colour changed in place", [] { game.board.cells[0][0].colour = 5; },
+         [] { return std::vector<Seen>{{10, 590, "magenta"}}; }},
+        {"a row pushed in", [] { game.board.pushRow(); },
+         [&] {
+             return std::vector<Seen>{cell(0, 0), cell(0, 1), {10, 570, "magenta"}, {30, 570, "white"},
+                                      {10, 550, "blue"}, {30, 550, "cyan"}};
+         }},
+        {"a bubble in flight", [] { game.bullet = Bullet{Cell{2, 0}, true, 200, 300, 0, 1000}; },
+         [] { return std::vector<Seen>{{200, 300, "green"}}; }},
+        {"the bubble moved on", [] { game.bullet.y = 340; },
+         [] { return std::vector<Seen>{{200, 300, "white"}, {200, 340, "green"}}; }},
+        {"the game lost", [] { game.state = Lost; },
+         [] { return std::vector<Seen>{{10, 590, "black"}, {200, 340, "black"}, {300, 20, "black"}}; }},
+        {"a new game", [] { game.reset(); },
+         [&] { return std::vector<Seen>{cell(0, 0), cell(13, 19), {10, 310, "white"}, {300, 20, "black"}}; }},
+        {"a new window size", [] { onReshape(410, 610); },
+         [&] {
+             return std::vector<Seen>{cell(0, 0), cell(13, 19), {5, 25, "black"}, {3, 25, "white"},
+                                      {300, 20, "white"}};
+         }},
+    };
+    layOut(400, 600);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const Frame frame = displayed();
+        for (const Seen& s : step.seen())
+            EXPECT_EQ(frame.name(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
+    }
 }
 
 // Lost: black, and three yellow lines centred on the window's middle with
