@@ -76,6 +76,8 @@ std::string differences(const Image& image, const Game& game) {
     for (int r = 0; r < b.rows; ++r)
         for (int c = 0; c < b.cols; ++c) {
             const Point p = b.cellCentre(r, c);
+            // The barrel is drawn over the board.
+            if (std::hypot(p.x - game.cannon.x, p.y - game.cannon.y) < BARREL_LENGTH + 4) continue;
             compare(out, image, p.x, p.y, b.cells[r][c].colour,
                     "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")");
         }
@@ -105,6 +107,14 @@ bool ringShown(const Image& image, const Board& board, GridPos cell, int colour)
         sides += found;
     }
     return sides == 4;
+}
+
+bool cellBlank(const Image& image, const Board& board, GridPos cell) {
+    const Point p = board.cellCentre(cell.row, cell.col);
+    for (double dy = -9.5; dy < 10; dy += 1)
+        for (double dx = -9.5; dx < 10; dx += 1)
+            if (image.scene(p.x + dx, p.y + dy) != WHITE) return false;
+    return true;
 }
 
 bool barrelAlong(const Image& image, const Cannon& cannon, double angle) {

@@ -36,11 +36,13 @@ void settle(Game& game);
 
 // Where the window and the game disagree, one line each: the board's playing
 // cells and the shots indicator, looked at in their centres. Empty when they
-// agree. Cells off the screen are not looked at.
+// agree. Cells off the screen or in reach of the barrel are not looked at.
 std::string differences(const Image& image, const Game& game);
 // Whether the targeting aid's ring is drawn in a cell: its outline in the
 // colour, white in its middle.
 bool ringShown(const Image& image, const Board& board, GridPos cell, int colour);
+// Whether every pixel of a cell is white: no bubble, no ring.
+bool cellBlank(const Image& image, const Board& board, GridPos cell);
 // Whether the barrel points along `angle` degrees: its colour 30 units out.
 bool barrelAlong(const Image& image, const Cannon& cannon, double angle);
 
