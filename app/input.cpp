@@ -7,6 +7,10 @@
 #include "app/frame_clock.h"
 #include "app/shell.h"
 
+// app/window.cpp: asks for the start-up position and size, and sees that
+// the window gets them.
+void leaveFullScreen();
+
 void onKeyboard(unsigned char key, int, int) {
     switch (key) {
         case 27:
@@ -16,8 +20,7 @@ void onKeyboard(unsigned char key, int, int) {
             if (!fullScreen) {
                 glutFullScreen();
             } else {
-                glutPositionWindow(100, 50);
-                glutReshapeWindow(400, 600);
+                leaveFullScreen();
             }
             fullScreen = !fullScreen;
             break;

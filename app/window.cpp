@@ -4,6 +4,30 @@
 
 #include "app/shell.h"
 
+namespace {
+// Leaving full screen without a window manager, freeglut first gives the
+// window back the size it had before full screen and drops our request for
+// the start-up size. So the request is made again, once, from the reshape
+// that brings that other size.
+bool startWindowAsked = false;
+
+void askForStartWindow() {
+    glutPositionWindow(100, 50);
+    glutReshapeWindow(400, 600);
+}
+
+void askAgainIfNotGiven(int width, int height) {
+    if (!startWindowAsked) return;
+    startWindowAsked = false;
+    if (width != 400 || height != 600) askForStartWindow();
+}
+}  // namespace
+
+void leaveFullScreen() {
+    askForStartWindow();
+    startWindowAsked = true;
+}
+
 void onReshape(int width, int height) {
     windowHeight = height;
     windowWidth = width;
@@ -13,6 +37,7 @@ void onReshape(int width, int height) {
     game.reset();
     setProjection();
     glutPostRedisplay();
+    askAgainIfNotGiven(width, height);
 }
 
 void setProjection() {

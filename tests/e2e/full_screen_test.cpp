@@ -1,0 +1,61 @@
+// The full-screen key: in and out again, each change of size a new game.
+#include "tests/e2e/game_window.h"
+
+namespace {
+
+using FullScreen = GameWindowTest;
+
+// Waits until the window has this size (and, when given, this place).
+::testing::AssertionResult hasGeometry(XClient& x, XWindow window, int width, int height,
+                                       const Rect* at = nullptr) {
+    Rect g;
+    if (waitUntil([&] {
+            g = x.geometry(window);
+            return g.width == width && g.height == height && (!at || g == *at);
+        }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window is " << g.width << " x " << g.height << " at ("
+                                         << g.x << ", " << g.y << ")";
+}
+
+const Rect START{100, 50, 400, 600};
+
+TEST_F(FullScreen, FTakesTheScreenWithABoardForItAndBringsBackTheStartWindow) {
+    aimAt(300, 350);
+    fire();
+    const Rect screen = x->screen();
+    type('f');
+    ASSERT_TRUE(hasGeometry(*x, window, screen.width, screen.height));
+    reshape(model, screen.width, screen.height);
+    ASSERT_EQ(model.board.cols, screen.width / CELL_SIZE);
+    EXPECT_TRUE(showsGame(model));
+    // The pointer did not move, but the window did: the keys still reach it.
+    type('f');
+    ASSERT_TRUE(hasGeometry(*x, window, 400, 600, &START));
+    reshape(model, 400, 600);
+    EXPECT_TRUE(showsGame(model));
+    EXPECT_EQ(program->err(), "");
+}
+
+TEST_F(FullScreen, LeavingItBringsBackTheStartWindowWhateverTheSizeBefore) {
+    x->resize(window, 600, 800);
+    reshape(model, 600, 800);
+    ASSERT_TRUE(showsGame(model));
+    aimAt(300, 400);
+    type('f');
+    const Rect screen = x->screen();
+    ASSERT_TRUE(hasGeometry(*x, window, screen.width, screen.height));
+    reshape(model, screen.width, screen.height);
+    EXPECT_TRUE(showsGame(model));
+    type('f');
+    ASSERT_TRUE(hasGeometry(*x, window, 400, 600, &START));
+    // Without a window manager freeglut first gives back the size from before
+    // full screen, and the program answers that change of size like any other
+    // before its window comes back to the start-up size.
+    reshape(model, 600, 800);
+    reshape(model, 400, 600);
+    EXPECT_TRUE(showsGame(model));
+    EXPECT_EQ(program->err(), "");
+}
+
+}  // namespace
