@@ -34,8 +34,9 @@ void expectFreshGame(const Game& g) {
         for (const Cell& cell : g.board.cells[r]) EXPECT_EQ(cell.colour, 0) << "row " << r;
 }
 
-// Layout fill, the first next colour, then the reset's fill and next colour:
-// a different order would give a different board.
+// The layout's fill and the first next colour come first (281 draws), then
+// the reset's fill and its next colour; another count or order shifts the
+// board the game starts with.
 TEST(GameRecord, ConstructionSetsEverythingAndDrawsInOrder) {
     const std::uint32_t start = 12345;
     setRandomState(start);

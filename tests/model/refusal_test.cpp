@@ -140,12 +140,15 @@ void sweepWindow(double width, double height, int& fired) {
 
 TEST(Refusal, SweepOfWindowSizesAndAimsAllRoundTheCircle) {
     int fired = 0;
-    for (int w = 20; w <= 110; ++w)
-        for (int h = 40; h <= 110; ++h) sweepWindow(w, h, fired);
+    // Every pixel while the board has few columns or rows, where flat and
+    // steep aims leave the grid, and every leftover below the floor line.
+    for (int w = 20; w <= 140; ++w)
+        for (int h = 40; h <= 140; ++h) sweepWindow(w, h, fired);
     for (int w = 20; w <= 2000; w += 131)
         for (int h = 40; h <= 1200; h += 97) sweepWindow(w, h, fired);
     sweepWindow(1920, 1080, fired);
     EXPECT_GT(fired, 0);
+    RecordProperty("shotsFired", fired);
 }
 
 // The flattest direction that still counts as rising, on an empty board:
