@@ -70,6 +70,28 @@ TEST(Refusal, FlattestPointerAimsInside600HighWindowAreFired) {
     }
 }
 
+// Refusing directions that barely rise must not cost the player an aim:
+// every pointer position above the cannon's level, inside the window or
+// anywhere in X's coordinate range, gives a direction the trace accepts.
+TEST(Refusal, NoPointerAboveTheCannonIsTooFlat) {
+    for (const auto& [w, h] : {std::pair{400, 600}, {1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        Board board;
+        board.layout(w, h);
+        const Cannon cannon{0.5 * w, 0, 0};
+        Cannon probe{0.5 * w, 0.5 * h - 50, 0};  // muzzle well inside the grid
+        int refused = 0;
+        const auto check = [&](int x, int y) {
+            probe.angle = *aimAngle(cannon, h, x, y);
+            if (!board.canTrace(muzzleShot(probe, 1))) ++refused;
+        };
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y) check(x, y);
+        for (int x : {-32768, 32767}) check(x, h - 1);
+        EXPECT_EQ(refused, 0);
+    }
+}
+
 // Fires every aim on one game and checks the outcome against the limits as
 // the trace states them: start in the grid (overflow row included) and a
 // rising direction. Returns the number of shots taken.
