@@ -117,6 +117,24 @@ bool cellBlank(const Image& image, const Board& board, GridPos cell) {
     return true;
 }
 
+bool endScreenShown(const Image& image) {
+    if (image.empty()) return false;
+    const Rgb yellow{255, 255, 0};
+    int lines[3] = {0, 0, 0};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Rgb c = image.at(x, y);
+            if (c == BLACK) continue;
+            if (!looksLike(c, yellow)) return false;
+            // Baselines at half the height and 25 and 50 below it; the
+            // letters rise up to 14 above a baseline and descend 4 below.
+            const double above = (image.height - 1 - y) - image.height / 2.0;
+            for (int line = 0; line < 3; ++line)
+                if (above >= -25.0 * line - 5 && above <= -25.0 * line + 15) ++lines[line];
+        }
+    return lines[0] > 0 && lines[1] > 0 && lines[2] > 0;
+}
+
 bool barrelAlong(const Image& image, const Cannon& cannon, double angle) {
     const double a = angle * DEG_TO_RAD;
     return looksLike(image.scene(cannon.x + 30 * std::cos(a), cannon.y + 30 * std::sin(a)),
@@ -168,6 +186,7 @@ void GameWindowTest::aimAt(int wx, int wy) {
     x->movePointerIn(window, wx, wy);
     if (const auto angle = aimAngle(model.cannon, x->geometry(window).height, wx, wy))
         model.cannon.angle = *angle;
+    if (model.state == Lost) return;  // the end screen shows no barrel
     ASSERT_TRUE(shows([&](const Image& i) { return barrelAlong(i, model.cannon, model.cannon.angle); },
                       "the barrel at " + std::to_string(model.cannon.angle) + " degrees"));
 }
@@ -176,7 +195,10 @@ void GameWindowTest::fire() {
     model.fire();
     settle(model);
     x->click(1);
-    ASSERT_TRUE(showsGame(model));
+    if (model.state == Lost)
+        ASSERT_TRUE(shows(endScreenShown, "the end screen"));
+    else
+        ASSERT_TRUE(showsGame(model));
 }
 
 int GameWindowTest::exitStatus() {

@@ -43,6 +43,9 @@ std::string differences(const Image& image, const Game& game);
 bool ringShown(const Image& image, const Board& board, GridPos cell, int colour);
 // Whether every pixel of a cell is white: no bubble, no ring.
 bool cellBlank(const Image& image, const Board& board, GridPos cell);
+// Whether the window shows the end screen: black with yellow text on each
+// of the three lines, and nothing else.
+bool endScreenShown(const Image& image);
 // Whether the barrel points along `angle` degrees: its colour 30 units out.
 bool barrelAlong(const Image& image, const Cannon& cannon, double angle);
 
@@ -64,13 +67,13 @@ protected:
                                      const std::string& what);
 
     // Puts the pointer at a position in the window and waits until the barrel
-    // follows; the model takes the same aim.
+    // follows (unless the end screen is up); the model takes the same aim.
     void aimAt(int wx, int wy);
     // Keys go to the window under the pointer (there is no window manager),
     // so aim inside the window first.
     void type(char c) { x->type(c); }
     // Fires in the model and in the program, and waits until the shot has
-    // come to rest in both.
+    // come to rest in both, or the end screen is up when it lost the game.
     void fire();
     // Ends with a status, or fails.
     int exitStatus();
