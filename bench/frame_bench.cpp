@@ -1,9 +1,11 @@
 // The cost of a frame of play against the cost of an empty frame, at the
 // window sizes a player meets, in a real window on a private X server: the
 // real display callback draws the start-of-game board with the targeting aid
-// on and a bubble in flight, and an empty frame only clears and swaps. The
-// two are measured in turn, block after block, so both see the same load on
-// the machine; the medians of the blocks and their ratio are printed.
+// on and a bubble in flight, once with the kept board and once drawn
+// straightforwardly, and an empty frame only clears and swaps. The three are
+// measured in turn, block after block, so all see the same load on the
+// machine; the medians of the blocks and their ratios to the empty frame are
+// printed.
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -54,6 +56,16 @@ void startOfGame() {
     game.fire();
     game.update(0.05);
     game.cannon.angle = 60;
+}
+
+void keptFrame() {
+    setFrameDrawing(FrameDrawing::Kept);
+    onDisplay();
+}
+
+void straightforwardFrame() {
+    setFrameDrawing(FrameDrawing::Straightforward);
+    onDisplay();
 }
 
 void emptyFrame() {
@@ -130,25 +142,31 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("%d rounds of %.2f s blocks per measure; medians of the frames per second\n",
                 options.rounds, options.seconds);
-    std::printf("%-11s %12s %12s %8s\n", "window", "empty fps", "scene fps", "ratio");
+    std::printf("%-11s %10s %10s %10s %12s %12s\n", "window", "empty fps", "kept fps",
+                "plain fps", "kept ratio", "plain ratio");
     for (const Size& size : SIZES) {
         resizeWindow(size.width, size.height);
         startOfGame();
         for (int i = 0; i < 5; ++i) {
             emptyFrame();
-            onDisplay();
+            keptFrame();
+            straightforwardFrame();
         }
         std::vector<double> empty;
-        std::vector<double> scene;
+        std::vector<double> kept;
+        std::vector<double> plain;
         for (int round = 0; round < options.rounds; ++round) {
             empty.push_back(measure(emptyFrame, options.seconds));
-            scene.push_back(measure(onDisplay, options.seconds));
+            kept.push_back(measure(keptFrame, options.seconds));
+            plain.push_back(measure(straightforwardFrame, options.seconds));
             glutMainLoopEvent();
         }
         const double e = median(empty);
-        const double s = median(scene);
+        const double k = median(kept);
+        const double p = median(plain);
         const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
-        std::printf("%-11s %12.1f %12.1f %8.2f\n", name.c_str(), e, s, s / e);
+        std::printf("%-11s %10.1f %10.1f %10.1f %12.2f %12.2f\n", name.c_str(), e, k, p, k / e,
+                    p / e);
         std::fflush(stdout);
     }
     // Closed while the server still runs: it is stopped when `server` goes.

@@ -9,6 +9,17 @@
 // the bubble colours.
 extern const float Palette[7][3];
 
+// How a frame is drawn; the picture is the same either way. Kept (the
+// default) keeps the board's background (the clear, the floor line and the
+// bubbles of the playing rows) in a texture and draws it again only when
+// the board, the game state, the window or the projection has changed, and
+// takes the disc's unit vertices from a table. Straightforward draws and
+// computes everything afresh on every frame; it is also what Kept falls
+// back to where the GL cannot keep pixels.
+enum class FrameDrawing { Kept, Straightforward };
+void setFrameDrawing(FrameDrawing drawing);
+FrameDrawing frameDrawing();
+
 // The display callback: clears, draws the scene or the end screen, swaps.
 void onDisplay();
 // A frame of play; nothing once the game is lost.

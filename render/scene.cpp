@@ -4,24 +4,28 @@
 #include <cmath>
 
 #include "app/shell.h"
+#include "render/background.h"
+#include "render/disc_vertices.h"
 #include "render/render.h"
 
-void onDisplay() {
-    const bool lost = game.state == Lost;
-    if (lost)
-        glClearColor(0, 0, 0, 1);
-    else
-        glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    drawScene();
-    if (lost) drawEndScreen();
-    glutSwapBuffers();
-    checkGLErrors("after drawing");
-}
+namespace {
+FrameDrawing drawing = FrameDrawing::Kept;
 
-void drawScene() {
-    if (game.state == Lost) return;
-    game.board.drawBoard();
+// What is drawn over the board, in the order a player sees it stacked.
+//
+// It starts with a flush, so that the renderer works it off on its own,
+// whatever the board under it was drawn with. Mesa's software renderer
+// rasterises each 64 x 64 tile along a fast 8-bit path when everything
+// binned into it is a clear, a rectangle or a texture copy, and along the
+// general path otherwise, and the two round some colours differently: the
+// barrel, a rectangle when the aim is 0, 90 or 180 degrees, is grey 63 on
+// one and 64 on the other. Without the flush the barrel's grey would depend
+// on the board drawn in the same tiles (even on its bubbles' colours), and
+// kept pixels, a texture copy, would change it. With it the moving parts
+// come out the same over the kept board and over the drawn one. The flush
+// changes nothing else in the picture: GL draws the same either way.
+void drawMovingParts() {
+    glFlush();
     game.cannon.drawCannon();
     if (game.aimAid) game.board.drawAimMarker(muzzleShot(game.cannon, game.nextBubble.colour));
     game.bullet.drawBullet();
@@ -32,6 +36,33 @@ void drawScene() {
         glPopMatrix();
     }
     drawShotsIndicator();
+}
+}  // namespace
+
+void setFrameDrawing(FrameDrawing mode) { drawing = mode; }
+FrameDrawing frameDrawing() { return drawing; }
+
+void onDisplay() {
+    const bool lost = game.state == Lost;
+    if (!lost && drawing == FrameDrawing::Kept && drawKeptBackground(game.board)) {
+        drawMovingParts();
+    } else {
+        if (lost)
+            glClearColor(0, 0, 0, 1);
+        else
+            glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawScene();
+    }
+    if (lost) drawEndScreen();
+    glutSwapBuffers();
+    checkGLErrors("after drawing");
+}
+
+void drawScene() {
+    if (game.state == Lost) return;
+    game.board.drawBoard();
+    drawMovingParts();
 }
 
 void Cannon::drawCannon() const {
@@ -57,10 +88,7 @@ void Board::drawAimMarker(const Bullet& probe) const {
     glPushMatrix();
     glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
     glBegin(GL_LINE_LOOP);
-    for (int j = 0; j <= 12; ++j) {
-        const double a = j * 6.283185307179586 / 12;
-        glVertex3d(std::cos(a), std::sin(a), 0);
-    }
+    emitDiscVertices();
     glEnd();
     glPopMatrix();
     glPopMatrix();

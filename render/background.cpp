@@ -1,0 +1,183 @@
+// The board's background kept in a texture (OpenGL 1.1): copied from the
+// back buffer with glCopyTexSubImage2D right after the board is drawn, and
+// put back with one textured quad, texel for pixel, on later frames.
+#include "render/background.h"
+
+#include <GL/glut.h>
+#include <GL/glx.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "render/board_snapshot.h"
+
+namespace {
+// Everything on the GL's side that decides where the board's pixels fall:
+// the context (texture names belong to it) and the transformation.
+struct GlView {
+    const void* context = nullptr;
+    int window = 0;
+    GLint viewport[4] = {0, 0, 0, 0};
+    GLfloat projection[16] = {};
+    GLfloat modelview[16] = {};
+
+    static GlView current() {
+        GlView view;
+        view.context = glXGetCurrentContext();
+        view.window = glutGetWindow();
+        glGetIntegerv(GL_VIEWPORT, view.viewport);
+        glGetFloatv(GL_PROJECTION_MATRIX, view.projection);
+        glGetFloatv(GL_MODELVIEW_MATRIX, view.modelview);
+        return view;
+    }
+    bool sameContext(const GlView& o) const { return context == o.context && window == o.window; }
+    bool operator==(const GlView& o) const {
+        return sameContext(o) && std::memcmp(viewport, o.viewport, sizeof viewport) == 0 &&
+               std::memcmp(projection, o.projection, sizeof projection) == 0 &&
+               std::memcmp(modelview, o.modelview, sizeof modelview) == 0;
+    }
+};
+
+struct Kept {
+    bool supported = false;  // this context can keep pixels in a texture
+    bool anySize = false;    // textures need not be powers of two
+    GLint maxSize = 0;
+    GLuint texture = 0;      // 0 until made, in `view.context`
+    GLsizei textureWidth = 0;
+    GLsizei textureHeight = 0;
+    bool valid = false;      // the texture holds the background of `view` and `board`
+    GlView view;
+    BoardSnapshot board;
+};
+Kept kept;
+long redraws = 0;
+
+bool hasExtension(const char* name) {
+    const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (all == nullptr) return false;
+    const std::size_t n = std::strlen(name);
+    for (const char* p = std::strstr(all, name); p != nullptr; p = std::strstr(p + n, name))
+        if ((p == all || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
+    return false;
+}
+
+// A new context: texture names of the old one mean nothing here.
+void startContext(const GlView& view) {
+    kept = Kept{};
+    kept.view = view;
+    int major = 0;
+    int minor = 0;
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) return;
+    // glCopyTexSubImage2D and texture objects came with 1.1.
+    kept.supported = major > 1 || (major == 1 && minor >= 1);
+    kept.anySize = major >= 2 || hasExtension("GL_ARB_texture_non_power_of_two");
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &kept.maxSize);
+}
+
+GLsizei textureSide(GLsizei pixels) {
+    if (kept.anySize) return pixels;
+    GLsizei side = 1;
+    while (side < pixels) side *= 2;
+    return side;
+}
+
+// A texture big enough for the viewport, made or grown when needed; false
+// when the GL cannot hold one, which it says through the proxy without
+// raising an error.
+bool prepareTexture(GLsizei width, GLsizei height) {
+    const GLsizei w = textureSide(width);
+    const GLsizei h = textureSide(height);
+    if (kept.texture != 0 && kept.textureWidth == w && kept.textureHeight == h) return true;
+    if (w > kept.maxSize || h > kept.maxSize) return false;
+    glTexImage2D(GL_PROXY_TEXTURE_2D, 0, GL_RGB8, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    GLint proxyWidth = 0;
+    glGetTexLevelParameteriv(GL_PROXY_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &proxyWidth);
+    if (proxyWidth == 0) return false;
+    if (kept.texture == 0) glGenTextures(1, &kept.texture);
+    glBindTexture(GL_TEXTURE_2D, kept.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    kept.textureWidth = w;
+    kept.textureHeight = h;
+    return true;
+}
+
+void keepPixels(const GlView& view) {
+    GLint drawBuffer = GL_BACK;
+    glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
+    glPushAttrib(GL_PIXEL_MODE_BIT | GL_TEXTURE_BIT);
+    glReadBuffer(static_cast<GLenum>(drawBuffer));
+    glBindTexture(GL_TEXTURE_2D, kept.texture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, view.viewport[0], view.viewport[1],
+                        view.viewport[2], view.viewport[3]);
+    glPopAttrib();
+}
+
+// The kept pixels over the whole viewport: a quad whose corners are the
+// viewport's, in normalised device coordinates, so that each pixel centre
+// samples its own texel, whatever the projection.
+void putPixelsBack(const GlView& view) {
+    const double s = static_cast<double>(view.viewport[2]) / kept.textureWidth;
+    const double t = static_cast<double>(view.viewport[3]) / kept.textureHeight;
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_TRANSFORM_BIT);
+    glDisable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, kept.texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glBegin(GL_QUADS);
+    glTexCoord2d(0, 0);
+    glVertex2d(-1, -1);
+    glTexCoord2d(s, 0);
+    glVertex2d(1, -1);
+    glTexCoord2d(s, t);
+    glVertex2d(1, 1);
+    glTexCoord2d(0, t);
+    glVertex2d(-1, 1);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+}  // namespace
+
+bool drawKeptBackground(const Board& board) {
+    const GlView view = GlView::current();
+    if (!view.sameContext(kept.view)) startContext(view);
+    if (!kept.supported || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
+
+    if (!kept.valid || !(view == kept.view) || !kept.board.sameAs(board)) {
+        kept.valid = false;
+        glPushAttrib(GL_TEXTURE_BIT);
+        const bool ready = prepareTexture(view.viewport[2], view.viewport[3]);
+        glPopAttrib();
+        if (!ready) return false;
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        board.drawBoard();
+        keepPixels(view);
+        kept.view = view;
+        kept.board.take(board);
+        kept.valid = true;
+        ++redraws;
+    }
+    // The frame that has just kept the pixels puts them back like any other.
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    putPixelsBack(view);
+    glLineWidth(2);
+    return true;
+}
+
+long keptBackgroundRedraws() { return redraws; }
