@@ -58,14 +58,12 @@ void settle(Game& game) {
 }
 
 namespace {
-Rgb colourOf(int colour) { return colour == 0 ? WHITE : rgbOf(Palette[colour]); }
-
-void compare(std::ostringstream& out, const Image& image, double x, double y, int colour,
+void compare(std::ostringstream& out, const Image& image, double x, double y, const Rgb& want,
              const std::string& what) {
     const Rgb seen = image.scene(x, y);
     if (seen.r < 0) return;  // off the screen
-    if (!looksLike(seen, colourOf(colour)))
-        out << what << ": colour " << colour << " expected, " << toString(seen) << " shown\n";
+    if (!looksLike(seen, want))
+        out << what << ": " << toString(want) << " expected, " << toString(seen) << " shown\n";
 }
 }  // namespace
 
@@ -78,19 +76,21 @@ std::string differences(const Image& image, const Game& game) {
             const Point p = b.cellCentre(r, c);
             // The barrel is drawn over the board.
             if (std::hypot(p.x - game.cannon.x, p.y - game.cannon.y) < BARREL_LENGTH + 4) continue;
-            compare(out, image, p.x, p.y, b.cells[r][c].colour,
+            const int colour = b.cells[r][c].colour;
+            compare(out, image, p.x, p.y, colour == 0 ? WHITE : rgbOf(Palette[colour]),
                     "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")");
         }
-    // The shots indicator: a grey disc per shot left but the last, then the
-    // next bubble's colour, then nothing.
+    // The shots indicator: a grey disc for each shot left but the last, the
+    // next bubble's colour for the last, and nothing after it.
     const double y = b.top - (b.rows + 0.5) * CELL_SIZE - 2;
-    for (int i = 0; i <= std::max(game.shotsLeft, 0) && i < SHOTS_PER_ROW; ++i) {
-        const int colour = i < game.shotsLeft - 1 ? 0 : i == game.shotsLeft - 1 ? game.nextBubble.colour : -1;
-        const Rgb want = colour == 0 ? rgbOf(Palette[0]) : colour > 0 ? rgbOf(Palette[colour]) : WHITE;
-        const Rgb seen = image.scene(b.left + (i + 0.5) * CELL_SIZE, y);
-        if (seen.r >= 0 && !looksLike(seen, want))
-            out << "shots indicator disc " << i << ": " << toString(want) << " expected, "
-                << toString(seen) << " shown\n";
+    for (int i = 0; i < SHOTS_PER_ROW; ++i) {
+        Rgb want = WHITE;
+        if (i < game.shotsLeft - 1)
+            want = rgbOf(Palette[0]);
+        else if (i == game.shotsLeft - 1)
+            want = rgbOf(Palette[game.nextBubble.colour]);
+        compare(out, image, b.left + (i + 0.5) * CELL_SIZE, y, want,
+                "shots indicator disc " + std::to_string(i));
     }
     return out.str();
 }

@@ -75,7 +75,8 @@ protected:
     // Fires in the model and in the program, and waits until the shot has
     // come to rest in both, or the end screen is up when it lost the game.
     void fire();
-    // Ends with a status, or fails.
+    // Waits for the program to end and gives its exit status; fails the test
+    // when it is still running at the deadline.
     int exitStatus();
 
     // Writes a capture beside the test's output for a person to look at, and
@@ -86,6 +87,7 @@ protected:
     std::unique_ptr<Program> program;
     std::unique_ptr<XClient> x;
     XWindow window = 0;
+    // What the window must show; SetUp replays start-up into it.
     Game model{400.0, 600.0};
 
 private:
