@@ -25,6 +25,10 @@ TEST_F(Play, TheBarrelFollowsThePointer) {
     EXPECT_FALSE(barrelAlong(frame(), model.cannon, 45.0));
     aimAt(0, 599);
     EXPECT_GT(model.cannon.angle, 179.0);
+    // With a button held, too (the right one, which does not fire).
+    x->pressButton(3);
+    aimAt(300, 500);
+    x->releaseButton(3);
 }
 
 TEST_F(Play, AShotSettlesInTheCellTheModelPredicts) {
