@@ -30,8 +30,12 @@ Frame drawnBoard() {
 }
 }  // namespace
 
+DRAWING_TEST_SUITE(BoardDrawing);
+DRAWING_TEST_SUITE(ShotsIndicatorDrawing);
+DRAWING_TEST_SUITE(BulletDrawing);
+
 // In a 400 x 600 window cell (r, c) is centred at (20c + 10, 590 - 20r).
-TEST(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
+TEST_P(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
     layOut(400, 600);
     const std::vector<std::string> picture = {
         "123456",
@@ -55,7 +59,7 @@ TEST(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
         }
 }
 
-TEST(BoardDrawing, ADiscReachesEightFromItsCentreAndNoFurther) {
+TEST_P(BoardDrawing, ADiscReachesEightFromItsCentreAndNoFurther) {
     layOut(400, 600);
     setCells(game.board, {"", "", "....4"});
     const Frame frame = drawnBoard();
@@ -68,7 +72,7 @@ TEST(BoardDrawing, ADiscReachesEightFromItsCentreAndNoFurther) {
 
 // An empty board draws the floor line and nothing else: 2 pixels thick on
 // `bottom`, from `left` to `right`.
-TEST(BoardDrawing, AnEmptyBoardDrawsOnlyTheFloorLineAcrossTheBoard) {
+TEST_P(BoardDrawing, AnEmptyBoardDrawsOnlyTheFloorLineAcrossTheBoard) {
     struct Case {
         int width, height;
         int left, right, bottom;
@@ -93,7 +97,7 @@ TEST(BoardDrawing, AnEmptyBoardDrawsOnlyTheFloorLineAcrossTheBoard) {
 
 // The overflow row, just below the floor line, holds a bubble only in the
 // frame that loses the game and is never drawn.
-TEST(BoardDrawing, TheOverflowRowIsNotDrawn) {
+TEST_P(BoardDrawing, TheOverflowRowIsNotDrawn) {
     struct Case {
         int row;
         std::string seen;
@@ -111,7 +115,7 @@ TEST(BoardDrawing, TheOverflowRowIsNotDrawn) {
 
 // One disc per shot left on the overflow row's centre line lowered by 2,
 // aligned with the columns from the left, the last in the next colour.
-TEST(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
+TEST_P(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
     struct Case {
         const char* name;
         int width;
@@ -140,7 +144,7 @@ TEST(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
     }
 }
 
-TEST(BulletDrawing, OnlyABubbleInFlightIsDrawn) {
+TEST_P(BulletDrawing, OnlyABubbleInFlightIsDrawn) {
     struct Case {
         bool active;
         std::string seen;

@@ -159,6 +159,14 @@ std::string colourName(int colour) {
     return names[colour];
 }
 
+std::string drawingName(const testing::TestParamInfo<FrameDrawing>& info) {
+    return info.param == FrameDrawing::Kept ? "Kept" : "Straightforward";
+}
+
+void PrintTo(FrameDrawing drawing, std::ostream* out) {
+    *out << (drawing == FrameDrawing::Kept ? "kept" : "straightforward");
+}
+
 void setCells(Board& board, const std::vector<std::string>& picture) {
     for (auto& row : board.cells)
         for (Cell& cell : row) cell = Cell{};

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "game/board.h"
+#include "render/render.h"
 
 // The GL window is larger than any window size a test lays the game out for,
 // so a test can pick its size with onReshape without resizing a real window:
@@ -55,3 +58,21 @@ void setCells(Board& board, const std::vector<std::string>& picture);
 // Lays the global game out for a window of that size, as a reshape does,
 // and empties its board.
 void layOut(int width, int height);
+
+// Every drawing test runs once with each way of drawing a frame, since both
+// must show the same; the kept drawing is put back after each test.
+class DrawingTest : public testing::TestWithParam<FrameDrawing> {
+protected:
+    void SetUp() override { setFrameDrawing(GetParam()); }
+    void TearDown() override { setFrameDrawing(FrameDrawing::Kept); }
+};
+
+std::string drawingName(const testing::TestParamInfo<FrameDrawing>& info);
+void PrintTo(FrameDrawing drawing, std::ostream* out);
+
+// A suite of drawing tests, written with TEST_P, under both drawings.
+#define DRAWING_TEST_SUITE(suite)                                                              \
+    class suite : public DrawingTest {};                                                       \
+    INSTANTIATE_TEST_SUITE_P(, suite,                                                          \
+                             testing::Values(FrameDrawing::Kept, FrameDrawing::Straightforward), \
+                             drawingName)

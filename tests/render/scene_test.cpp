@@ -40,9 +40,16 @@ Frame displayed() {
 }
 }  // namespace
 
+DRAWING_TEST_SUITE(CannonDrawing);
+DRAWING_TEST_SUITE(AimMarkerDrawing);
+DRAWING_TEST_SUITE(SceneDrawing);
+DRAWING_TEST_SUITE(EndScreenDrawing);
+DRAWING_TEST_SUITE(MatrixStack);
+DRAWING_TEST_SUITE(FrameErrors);
+
 // The cannon sits at the bottom centre, (200, 0) in a 400 x 600 window; the
 // barrel is 50 long and 5 wide along the aim.
-TEST(CannonDrawing, TheBarrelPointsAlongTheAim) {
+TEST_P(CannonDrawing, TheBarrelPointsAlongTheAim) {
     struct Case {
         double angle;
         std::vector<Seen> seen;
@@ -72,7 +79,7 @@ TEST(CannonDrawing, TheBarrelPointsAlongTheAim) {
 // a shot fired now would settle, white inside; none where no shot would
 // settle or none could be fired. The cannon at (200, 0) aiming straight up
 // has its muzzle at (200, 50), in cell (27, 10), and the shot climbs column 10.
-TEST(AimMarkerDrawing, ARingWhereAShotFiredNowWouldSettle) {
+TEST_P(AimMarkerDrawing, ARingWhereAShotFiredNowWouldSettle) {
     struct Case {
         const char* name;
         bool aimAid;
@@ -134,7 +141,7 @@ TEST(AimMarkerDrawing, ARingWhereAShotFiredNowWouldSettle) {
 
 // Each piece in its place, and the later ones drawn over the earlier: the
 // bubble in flight and a falling bubble cover the board's bubbles.
-TEST(SceneDrawing, AFrameInPlayShowsEveryPieceInOrder) {
+TEST_P(SceneDrawing, AFrameInPlayShowsEveryPieceInOrder) {
     layOut(400, 600);
     setCells(game.board, {"11", "", "", "..........1", "", "", "...............1"});
     game.cannon.angle = 90;
@@ -156,7 +163,7 @@ TEST(SceneDrawing, AFrameInPlayShowsEveryPieceInOrder) {
 
 // Frame after frame, each shows the game as it is now: nothing of an
 // earlier frame lingers, whatever changed in between.
-TEST(SceneDrawing, EachFrameFollowsTheGame) {
+TEST_P(SceneDrawing, EachFrameFollowsTheGame) {
     // What a player sees at the centre of cell (r, c): its bubble or white.
     const auto cell = [](int r, int c) {
         const Point p = game.board.cellCentre(r, c);
@@ -210,7 +217,7 @@ TEST(SceneDrawing, EachFrameFollowsTheGame) {
 // Lost: black, and three yellow lines centred on the window's middle with
 // their baselines at H/2, H/2 - 25 and H/2 - 50, whatever the game holds. A
 // line wider than the window would start left of it and is not drawn.
-TEST(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
+TEST_P(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
     const char* const texts[3] = {
         "Can't even win a lousy bubble shooter game?",
         "I honestly have no sympathy for you.",
@@ -294,7 +301,7 @@ TEST(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
 
 // Every operation leaves the model-view matrix as it found it, so a frame
 // starts and ends with the identity that the projection set-up leaves.
-TEST(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
+TEST_P(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
     struct Case {
         const char* name;
         void (*draw)();
@@ -338,7 +345,7 @@ TEST(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
     game.reset();
 }
 
-TEST(MatrixStack, AFrameEndsWithTheIdentity) {
+TEST_P(MatrixStack, AFrameEndsWithTheIdentity) {
     for (const GameState state : {Playing, Lost}) {
         SCOPED_TRACE(state == Lost ? "lost" : "playing");
         layOut(400, 600);
@@ -361,7 +368,7 @@ TEST(MatrixStack, AFrameEndsWithTheIdentity) {
 
 // A frame raises no GL error of its own; one raised while drawing is
 // reported after the frame with its label.
-TEST(FrameErrors, OnlyErrorsRaisedWhileDrawingAreReported) {
+TEST_P(FrameErrors, OnlyErrorsRaisedWhileDrawingAreReported) {
     struct Case {
         const char* name;
         GameState state;
