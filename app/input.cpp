@@ -7,10 +7,6 @@
 #include "app/frame_clock.h"
 #include "app/shell.h"
 
-// app/window.cpp: asks for the start-up position and size, and sees that
-// the window gets them.
-void leaveFullScreen();
-
 void onKeyboard(unsigned char key, int, int) {
     switch (key) {
         case 27:

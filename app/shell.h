@@ -17,6 +17,9 @@ extern bool firstFrame;
 extern std::int32_t lastStampMs;
 
 void onReshape(int width, int height);
+// Asks for the start-up position and size, and sees that the window gets
+// them even where freeglut gives back the size from before full screen.
+void leaveFullScreen();
 void setProjection();
 // Drains OpenGL's error queue, one line on standard error for each error.
 void checkGLErrors(const char* label);
