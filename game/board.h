@@ -76,6 +76,11 @@ struct Board {
     // Follows the shot's path, mirrored at the side walls, to the first
     // occupied cell (`hit`) and the last empty cell before it (`landing`).
     void trace(const Bullet& shot, GridPos& hit, GridPos& landing) const;
+    // The same walk with a budget, for the fuzzer: the number of steps it
+    // took, or -1 when it would take more than maxSteps (hit and landing are
+    // then where it stopped).
+    long long traceSteps(const Bullet& shot, GridPos& hit, GridPos& landing,
+                         long long maxSteps) const;
     // The bubbles a bubble settled at `landed` removes, in reading order:
     // its group of MIN_CLUSTER or more and everything no longer anchored to
     // row 0; empty when the group is smaller.

@@ -26,7 +26,27 @@ bool Board::canTrace(const Bullet& shot) const {
     return shot.vy > MIN_RISE * speed;
 }
 
-void Board::trace(const Bullet& shot, GridPos& hit, GridPos& landing) const {
+namespace {
+// The game's walk never stops early: its checks and the rise that canTrace
+// demands make it end. The empty take() leaves no trace in the code.
+struct Unbounded {
+    bool take() { return true; }
+};
+
+// The fuzzer's walk counts its steps and gives up past a budget, so a walk
+// that would run away shows up as a failure instead of a hang.
+struct Budget {
+    long long most;
+    long long taken = 0;
+    bool take() {
+        if (taken == most) return false;
+        ++taken;
+        return true;
+    }
+};
+
+template <class Steps>
+bool walk(const Board& board, const Bullet& shot, GridPos& hit, GridPos& landing, Steps& steps) {
     double dx = 1.0;
     double dy = 0.0;
     const double len = std::sqrt(shot.vx * shot.vx + shot.vy * shot.vy);
@@ -36,17 +56,22 @@ void Board::trace(const Bullet& shot, GridPos& hit, GridPos& landing) const {
     }
     const double x0 = shot.x;
     const double y0 = shot.y;
-    GridPos current = cellAt(x0, y0);
+    GridPos current = board.cellAt(x0, y0);
     GridPos last = NO_CELL;
 
-    if (current.isNone() || current.row > rows)
+    if (current.isNone() || current.row > board.rows)
         fatalError("Internal error: Bullet must start within grid");
     if (dy < 0) fatalError("Internal error: Bullets must shoot up");
 
+    bool finished = true;
     double px = x0;
-    while (!current.isNone() && cells[current.row][current.col].colour == 0) {
+    while (!current.isNone() && board.cells[current.row][current.col].colour == 0) {
+        if (!steps.take()) {
+            finished = false;
+            break;
+        }
         last = current;
-        const Point centre = cellCentre(current.row, current.col);
+        const Point centre = board.cellCentre(current.row, current.col);
         const double tUp = dy != 0.0 ? (centre.y + HALF_CELL - y0) / dy : NEVER;
         if (dx < 0) {
             const double edge = centre.x - HALF_CELL;
@@ -64,7 +89,7 @@ void Board::trace(const Bullet& shot, GridPos& hit, GridPos& landing) const {
             const double edge = centre.x + HALF_CELL;
             const double tSide = dx != 0.0 ? (edge - px) / dx : NEVER;
             if (tUp > tSide) {
-                if (current.col >= cols - 1) {
+                if (current.col >= board.cols - 1) {
                     px = 2 * edge - px;
                     dx = -dx;
                 } else {
@@ -80,4 +105,17 @@ void Board::trace(const Bullet& shot, GridPos& hit, GridPos& landing) const {
     }
     hit = current;
     landing = last;
+    return finished;
+}
+}  // namespace
+
+void Board::trace(const Bullet& shot, GridPos& hit, GridPos& landing) const {
+    Unbounded steps;
+    walk(*this, shot, hit, landing, steps);
+}
+
+long long Board::traceSteps(const Bullet& shot, GridPos& hit, GridPos& landing,
+                            long long maxSteps) const {
+    Budget steps{maxSteps};
+    return walk(*this, shot, hit, landing, steps) ? steps.taken : -1;
 }
