@@ -6,6 +6,8 @@
 #include <GL/glut.h>
 #include <GL/glx.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -46,6 +48,8 @@ struct Kept {
     GLsizei textureWidth = 0;
     GLsizei textureHeight = 0;
     bool valid = false;      // the texture holds the background of `view` and `board`
+    int bandCount = 0;       // the rows of pixels to put back: [low, high) each
+    int bands[2][2] = {};
     GlView view;
     BoardSnapshot board;
 };
@@ -117,12 +121,66 @@ void keepPixels(const GlView& view) {
     glPopAttrib();
 }
 
-// The kept pixels over the whole viewport: a quad whose corners are the
-// viewport's, in normalised device coordinates, so that each pixel centre
-// samples its own texel, whatever the projection.
+// Whether window units are viewport pixels, as the game's projection makes
+// them: an orthographic projection of the viewport's size, no model-view.
+bool unitsArePixels(const GlView& view) {
+    const auto near = [](float a, double b) { return std::fabs(a - b) <= 1e-6 * std::fabs(b) + 1e-7; };
+    const float* p = view.projection;
+    const float* m = view.modelview;
+    for (int i = 0; i < 16; ++i)
+        if (!near(m[i], i % 5 == 0 ? 1.0 : 0.0)) return false;
+    const double w = view.viewport[2];
+    const double h = view.viewport[3];
+    return near(p[0], 2 / w) && near(p[5], 2 / h) && near(p[12], -1) && near(p[13], -1) &&
+           near(p[15], 1) && near(p[1], 0) && near(p[4], 0) && near(p[3], 0) && near(p[7], 0);
+}
+
+// The rows of pixels in which the background is anything but white: the
+// bubbles down to the lowest occupied row, and the floor line, each with a
+// margin of 2 pixels past what a disc of radius 8 or a line 2 wide can
+// reach. The rest is left to the clear, which the straightforward drawing
+// leaves white there too; on a start-of-game board that halves the pixels
+// copied. One band for the whole viewport when units are not pixels.
+void findBands(const Board& board, const GlView& view) {
+    const int height = view.viewport[3];
+    kept.bandCount = 1;
+    kept.bands[0][0] = 0;
+    kept.bands[0][1] = height;
+    if (!unitsArePixels(view)) return;
+    const auto clampRow = [height](double y) { return std::min(std::max(static_cast<int>(y), 0), height); };
+    int lowest = -1;
+    for (int r = board.rows - 1; r >= 0 && lowest < 0; --r)
+        for (const Cell& cell : board.cells[r])
+            if (cell.colour != 0) {
+                lowest = r;
+                break;
+            }
+    const int floorLow = clampRow(std::floor(board.bottom - 3));
+    const int floorHigh = clampRow(std::ceil(board.bottom + 3));
+    kept.bandCount = 0;
+    if (lowest >= 0) {
+        const double discLow = board.cellCentre(lowest, 0).y - BUBBLE_RADIUS - 2;
+        const int low = clampRow(std::floor(discLow));
+        if (low <= floorHigh) {
+            // The bubbles reach down to the floor line: one band for both.
+            kept.bands[kept.bandCount][0] = std::min(low, floorLow);
+            kept.bands[kept.bandCount++][1] = height;
+            return;
+        }
+        kept.bands[kept.bandCount][0] = low;
+        kept.bands[kept.bandCount++][1] = height;
+    }
+    kept.bands[kept.bandCount][0] = floorLow;
+    kept.bands[kept.bandCount++][1] = floorHigh;
+}
+
+// The kept pixels of each band, with a quad whose corners lie on pixel
+// edges, in normalised device coordinates, so that each pixel centre samples
+// its own texel whatever the projection.
 void putPixelsBack(const GlView& view) {
-    const double s = static_cast<double>(view.viewport[2]) / kept.textureWidth;
-    const double t = static_cast<double>(view.viewport[3]) / kept.textureHeight;
+    const double w = view.viewport[2];
+    const double h = view.viewport[3];
+    const double s = w / kept.textureWidth;
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_TRANSFORM_BIT);
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
@@ -135,14 +193,23 @@ void putPixelsBack(const GlView& view) {
     glPushMatrix();
     glLoadIdentity();
     glBegin(GL_QUADS);
-    glTexCoord2d(0, 0);
-    glVertex2d(-1, -1);
-    glTexCoord2d(s, 0);
-    glVertex2d(1, -1);
-    glTexCoord2d(s, t);
-    glVertex2d(1, 1);
-    glTexCoord2d(0, t);
-    glVertex2d(-1, 1);
+    for (int i = 0; i < kept.bandCount; ++i) {
+        const double low = kept.bands[i][0];
+        const double high = kept.bands[i][1];
+        if (high <= low) continue;
+        const double tLow = low / kept.textureHeight;
+        const double tHigh = high / kept.textureHeight;
+        const double yLow = 2 * low / h - 1;
+        const double yHigh = 2 * high / h - 1;
+        glTexCoord2d(0, tLow);
+        glVertex2d(-1, yLow);
+        glTexCoord2d(s, tLow);
+        glVertex2d(1, yLow);
+        glTexCoord2d(s, tHigh);
+        glVertex2d(1, yHigh);
+        glTexCoord2d(0, tHigh);
+        glVertex2d(-1, yHigh);
+    }
     glEnd();
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
@@ -169,6 +236,7 @@ bool drawKeptBackground(const Board& board) {
         keepPixels(view);
         kept.view = view;
         kept.board.take(board);
+        findBands(board, view);
         kept.valid = true;
         ++redraws;
     }

@@ -11,21 +11,29 @@
 namespace {
 FrameDrawing drawing = FrameDrawing::Kept;
 
+// Whether the barrel may reach the renderer as an axis-aligned rectangle:
+// at 0, 90 or 180 degrees, give or take far less than a pointer one pixel
+// off the vertical can make (about 1/30 degree in a 2160-high window).
+bool barrelIsAxisAligned(double angle) {
+    const double off = std::fmod(std::fabs(angle), 90.0);
+    return off < 0.01 || off > 89.99;
+}
+
 // What is drawn over the board, in the order a player sees it stacked.
 //
-// It starts with a flush, so that the renderer works it off on its own,
-// whatever the board under it was drawn with. Mesa's software renderer
-// rasterises each 64 x 64 tile along a fast 8-bit path when everything
-// binned into it is a clear, a rectangle or a texture copy, and along the
-// general path otherwise, and the two round some colours differently: the
-// barrel, a rectangle when the aim is 0, 90 or 180 degrees, is grey 63 on
-// one and 64 on the other. Without the flush the barrel's grey would depend
-// on the board drawn in the same tiles (even on its bubbles' colours), and
-// kept pixels, a texture copy, would change it. With it the moving parts
-// come out the same over the kept board and over the drawn one. The flush
-// changes nothing else in the picture: GL draws the same either way.
+// Mesa's software renderer rasterises each 64 x 64 tile along a fast 8-bit
+// path when everything binned into it is a clear, a rectangle or a texture
+// copy, and along the general path otherwise, and the two round some colours
+// differently: the barrel's grey 0.25 is 63 on one and 64 on the other. An
+// axis-aligned barrel is such a rectangle, so its grey would depend on what
+// of the board shares its tiles, and kept pixels, a texture copy, would
+// change it. A flush first makes the renderer work the moving parts off on
+// their own, the same over the kept board as over the drawn one; it changes
+// nothing in what GL draws, and is left out at other aims, where the barrel
+// is two slanted triangles that take the general path whatever lies under
+// them, because on a small window it costs a fifth of the frame.
 void drawMovingParts() {
-    glFlush();
+    if (barrelIsAxisAligned(game.cannon.angle)) glFlush();
     game.cannon.drawCannon();
     if (game.aimAid) game.board.drawAimMarker(muzzleShot(game.cannon, game.nextBubble.colour));
     game.bullet.drawBullet();

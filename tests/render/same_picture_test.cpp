@@ -44,6 +44,19 @@ void expectSamePixels(const Frame& expected, const Frame& actual, const char* wh
                             << (differing > 0 ? actual.name(firstX, firstY) : "");
 }
 
+// The software renderer's very first frames can round the barrel's grey
+// differently from later ones even when drawn the same way, as it settles
+// on how to rasterise: a few frames of each drawing first, not compared.
+void warmUp() {
+    onReshape(400, 600);
+    for (const double angle : {0.0, 90.0, 45.0})
+        for (int i = 0; i < 2; ++i) {
+            game.cannon.angle = angle;
+            shown(FrameDrawing::Kept);
+            shown(FrameDrawing::Straightforward);
+        }
+}
+
 // Both kept frames against the straightforward one; in play, the second kept
 // frame must have put the kept pixels back rather than drawn the board.
 void expectSamePicture() {
@@ -80,6 +93,7 @@ struct Scene {
 };
 
 void expectEveryScene(const std::vector<Scene>& scenes) {
+    warmUp();
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
         scene.setUp();
@@ -228,6 +242,7 @@ TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
              game.board.cells = cells;
          }},
     };
+    warmUp();
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
         c.setUp();
