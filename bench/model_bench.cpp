@@ -3,8 +3,6 @@
 // removal of a settled shot's group, and the update of many falling bubbles.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "app/aim.h"
 #include "game/board.h"
 #include "game/game.h"
@@ -31,21 +29,6 @@ void fillPlayingRows(Board& board, std::int32_t colour) {
         for (Cell& cell : board.cells[r]) cell.colour = colour;
 }
 
-// The number of steps of the walk on an empty board: one per row crossed
-// (leaving through the top included) and one per crossing of a column line
-// by the unfolded path, interior lines being side steps and walls bounces.
-long emptyBoardSteps(const Board& board, const Bullet& shot) {
-    const double len = std::hypot(shot.vx, shot.vy);
-    const double dx = shot.vx / len;
-    const double dy = shot.vy / len;
-    const GridPos start = board.cellAt(shot.x, shot.y);
-    const double distance = (board.top - shot.y) / dy;
-    const double endX = shot.x + dx * distance;
-    const long lines = std::labs(static_cast<long>(std::floor((endX - board.left) / CELL_SIZE)) -
-                                 static_cast<long>(std::floor((shot.x - board.left) / CELL_SIZE)));
-    return start.row + 1 + lines;
-}
-
 // The flattest rising aim a pointer inside the window gives: one pixel above
 // the cannon's height, at the far left edge of the window.
 void BM_TraceFlattestAim(benchmark::State& state) {
@@ -67,7 +50,7 @@ void BM_TraceFlattestAim(benchmark::State& state) {
         benchmark::DoNotOptimize(hit);
         benchmark::DoNotOptimize(landing);
     }
-    const long steps = emptyBoardSteps(board, probe);
+    const long long steps = board.traceSteps(probe, hit, landing, 1LL << 40);
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["per_step"] = benchmark::Counter(
         static_cast<double>(steps), benchmark::Counter::kIsIterationInvariantRate |

@@ -36,10 +36,6 @@ void Board::pushRow() {
     for (int c = 0; c < cols; ++c) cells[0][c].colour = randomColour();
 }
 
-Point Board::cellCentre(int row, int col) const {
-    return {(col + 0.5) * CELL_SIZE + left, top - (row + 0.5) * CELL_SIZE};
-}
-
 GridPos Board::cellAt(double x, double y) const {
     if (x < left || x >= right || y >= top) return NO_CELL;
     return {static_cast<std::int32_t>(std::floor((y - top) / -CELL_SIZE)),

@@ -55,7 +55,10 @@ struct Board {
     // a new random row 0.
     void pushRow();
 
-    Point cellCentre(int row, int col) const;
+    // Inline: the trace works it out at every step.
+    Point cellCentre(int row, int col) const {
+        return {(col + 0.5) * CELL_SIZE + left, top - (row + 0.5) * CELL_SIZE};
+    }
     // The cell under a point, or NO_CELL beside or above the grid. The bottom
     // is not bounded: below the floor line lies the overflow row, and lower
     // still rows past the grid, which may be compared but never indexed.
