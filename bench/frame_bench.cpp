@@ -5,7 +5,7 @@
 // straightforwardly, and an empty frame only clears and swaps. The three are
 // measured in turn, block after block, so all see the same load on the
 // machine; the medians of the blocks and their ratios to the empty frame are
-// printed.
+// printed, and whether the two drawings left the same pixels in the window.
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -92,6 +92,25 @@ double measure(void (*frame)(), double seconds) {
     return static_cast<double>(frames) / elapsed;
 }
 
+// What the window shows after one frame of the given drawing, as 0xRRGGBB.
+std::vector<unsigned long> windowPixels(void (*frame)(), int width, int height) {
+    frame();
+    glFinish();
+    Display* const display = glXGetCurrentDisplay();
+    XSync(display, False);
+    XImage* const image =
+        XGetImage(display, glXGetCurrentDrawable(), 0, 0, static_cast<unsigned>(width),
+                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr) throw std::runtime_error("XGetImage failed");
+    std::vector<unsigned long> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const unsigned long mask = image->red_mask | image->green_mask | image->blue_mask;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(XGetPixel(image, x, y) & mask);
+    XDestroyImage(image);
+    return pixels;
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
@@ -142,8 +161,8 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("%d rounds of %.2f s blocks per measure; medians of the frames per second\n",
                 options.rounds, options.seconds);
-    std::printf("%-11s %10s %10s %10s %12s %12s\n", "window", "empty fps", "kept fps",
-                "plain fps", "kept ratio", "plain ratio");
+    std::printf("%-11s %10s %10s %10s %12s %12s %14s\n", "window", "empty fps", "kept fps",
+                "plain fps", "kept ratio", "plain ratio", "same picture");
     for (const Size& size : SIZES) {
         resizeWindow(size.width, size.height);
         startOfGame();
@@ -152,6 +171,16 @@ int main(int argc, char** argv) {
             keptFrame();
             straightforwardFrame();
         }
+        const std::vector<unsigned long> a = windowPixels(keptFrame, size.width, size.height);
+        const std::vector<unsigned long> b = windowPixels(straightforwardFrame, size.width, size.height);
+        long differ = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) {
+                if (differ++ < 5)
+                    std::fprintf(stderr, "differ at (%zu, %zu): %06lx %06lx\n", i % size.width,
+                                 i / size.width, a[i], b[i]);
+            }
+        const bool same = differ == 0;
         std::vector<double> empty;
         std::vector<double> kept;
         std::vector<double> plain;
@@ -165,8 +194,8 @@ int main(int argc, char** argv) {
         const double k = median(kept);
         const double p = median(plain);
         const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
-        std::printf("%-11s %10.1f %10.1f %10.1f %12.2f %12.2f\n", name.c_str(), e, k, p, k / e,
-                    p / e);
+        std::printf("%-11s %10.1f %10.1f %10.1f %12.2f %12.2f %14s\n", name.c_str(), e, k, p, k / e,
+                    p / e, same ? "yes" : "NO");
         std::fflush(stdout);
     }
     // Closed while the server still runs: it is stopped when `server` goes.
