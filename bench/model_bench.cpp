@@ -6,6 +6,7 @@
 #include "app/aim.h"
 #include "game/board.h"
 #include "game/game.h"
+#include "render/board_snapshot.h"
 
 namespace {
 struct Size {
@@ -118,6 +119,22 @@ void BM_UpdateFallingBubbles(benchmark::State& state) {
         static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdateFallingBubbles)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+// What the kept background costs on every frame to know it is still right:
+// comparing the board with the snapshot it was drawn from, on a full board
+// that has not changed (the whole grid is looked at).
+void BM_KeptBackgroundCheck(benchmark::State& state) {
+    Board board = boardFor(state);
+    for (int r = 0; r < board.rows; ++r)
+        for (int c = 0; c < board.cols; ++c) board.cells[r][c].colour = (r + c) % 6 + 1;
+    BoardSnapshot snapshot;
+    snapshot.take(board);
+    for (auto _ : state) {
+        bool same = snapshot.sameAs(board);
+        benchmark::DoNotOptimize(same);
+    }
+    state.counters["cells"] = static_cast<double>(board.rows * board.cols);
+}
+BENCHMARK(BM_KeptBackgroundCheck)->Apply(sizeArgs)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();
