@@ -1,6 +1,7 @@
 // The board's background kept in a texture (OpenGL 1.1): copied from the
 // back buffer with glCopyTexSubImage2D right after the board is drawn, and
-// put back with one textured quad, texel for pixel, on later frames.
+// put back over a white clear with textured quads, texel for pixel, on
+// every frame until what it was drawn from changes.
 #include "render/background.h"
 
 #include <GL/glut.h>
