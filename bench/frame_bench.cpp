@@ -2,7 +2,8 @@
 // window sizes a player meets, in a real window on a private X server: the
 // real display callback draws the start-of-game board with the targeting aid
 // on and a bubble in flight, once with the kept board and once drawn
-// straightforwardly, and an empty frame only clears and swaps. The three are
+// straightforwardly, and an empty frame only clears and swaps; the landing
+// frame is a kept one in which a cell has changed since the last. The four are
 // measured in turn, block after block, so all see the same load on the
 // machine; the medians of the blocks and their ratios to the empty frame are
 // printed, and whether the two drawings left the same pixels in the window.
@@ -61,6 +62,14 @@ void startOfGame() {
 void keptFrame() {
     setFrameDrawing(FrameDrawing::Kept);
     onDisplay();
+}
+
+// A frame in which a bubble lands: one cell of the board changes colour
+// before every frame, so the kept background is brought up to date each time.
+void landingFrame() {
+    Cell& cell = game.board.cells[0][0];
+    cell.colour = cell.colour % 6 + 1;
+    keptFrame();
 }
 
 void straightforwardFrame() {
@@ -161,8 +170,8 @@ int main(int argc, char** argv) {
     std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("%d rounds of %.2f s blocks per measure; medians of the frames per second\n",
                 options.rounds, options.seconds);
-    std::printf("%-11s %10s %10s %10s %12s %12s %14s\n", "window", "empty fps", "kept fps",
-                "plain fps", "kept ratio", "plain ratio", "same picture");
+    std::printf("%-11s %10s %10s %10s %12s %12s %14s %14s\n", "window", "empty fps", "kept fps",
+                "plain fps", "kept ratio", "plain ratio", "landing ratio", "same picture");
     for (const Size& size : SIZES) {
         resizeWindow(size.width, size.height);
         startOfGame();
@@ -184,18 +193,21 @@ int main(int argc, char** argv) {
         std::vector<double> empty;
         std::vector<double> kept;
         std::vector<double> plain;
+        std::vector<double> landing;
         for (int round = 0; round < options.rounds; ++round) {
             empty.push_back(measure(emptyFrame, options.seconds));
             kept.push_back(measure(keptFrame, options.seconds));
             plain.push_back(measure(straightforwardFrame, options.seconds));
+            landing.push_back(measure(landingFrame, options.seconds));
             glutMainLoopEvent();
         }
         const double e = median(empty);
         const double k = median(kept);
         const double p = median(plain);
+        const double l = median(landing);
         const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
-        std::printf("%-11s %10.1f %10.1f %10.1f %12.2f %12.2f %14s\n", name.c_str(), e, k, p, k / e,
-                    p / e, same ? "yes" : "NO");
+        std::printf("%-11s %10.1f %10.1f %10.1f %12.2f %12.2f %14.2f %14s\n", name.c_str(), e, k, p,
+                    k / e, p / e, l / e, same ? "yes" : "NO");
         std::fflush(stdout);
     }
     // Closed while the server still runs: it is stopped when `server` goes.

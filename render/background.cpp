@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "render/board_parts.h"
 #include "render/board_snapshot.h"
 
 namespace {
@@ -111,14 +113,15 @@ bool prepareTexture(GLsizei width, GLsizei height) {
     return true;
 }
 
-void keepPixels(const GlView& view) {
+// Copies a rectangle of the viewport, in its own pixels, into the texture.
+void keepPixels(const GlView& view, int x, int y, int width, int height) {
     GLint drawBuffer = GL_BACK;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     glPushAttrib(GL_PIXEL_MODE_BIT | GL_TEXTURE_BIT);
     glReadBuffer(static_cast<GLenum>(drawBuffer));
     glBindTexture(GL_TEXTURE_2D, kept.texture);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, view.viewport[0], view.viewport[1],
-                        view.viewport[2], view.viewport[3]);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, view.viewport[0] + x, view.viewport[1] + y, width,
+                        height);
     glPopAttrib();
 }
 
@@ -218,6 +221,54 @@ void putPixelsBack(const GlView& view) {
     glPopAttrib();
 }
 
+// A few cells changed, as when a bubble lands or a small group falls:
+// instead of the whole board, the old background is put back from the kept
+// pixels and only the changed cells are drawn again, each inside its own
+// square, which no other bubble reaches into (a disc of radius 8 in a cell
+// of 20) and the floor line only in the lowest row. The squares are rounded
+// out to whole pixels; what that takes in of the neighbouring squares lies
+// 9.5 or more from any other disc's centre, so it is white there too. Then
+// the squares' bounding box is kept. On a large board a landing otherwise
+// costs as much as a frame of the straightforward drawing.
+bool patchBackground(const Board& board, const GlView& view) {
+    if (!unitsArePixels(view) || !kept.board.sameGeometry(board)) return false;
+    static std::vector<GridPos> changed;
+    const std::size_t most =
+        std::max<std::size_t>(16, static_cast<std::size_t>(board.rows) * board.cols / 8);
+    if (!kept.board.changedCells(board, most, changed)) return false;
+
+    const int width = view.viewport[2];
+    const int height = view.viewport[3];
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    putPixelsBack(view);
+    int left = width;
+    int bottom = height;
+    int right = 0;
+    int top = 0;
+    glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    for (const GridPos p : changed) {
+        const Point c = board.cellCentre(p.row, p.col);
+        const auto clamp = [](double v, int most) { return std::min(std::max(static_cast<int>(v), 0), most); };
+        const int x0 = clamp(std::floor(c.x - CELL_SIZE / 2.0), width);
+        const int x1 = clamp(std::ceil(c.x + CELL_SIZE / 2.0), width);
+        const int y0 = clamp(std::floor(c.y - CELL_SIZE / 2.0), height);
+        const int y1 = clamp(std::ceil(c.y + CELL_SIZE / 2.0), height);
+        if (x1 <= x0 || y1 <= y0) continue;
+        glScissor(view.viewport[0] + x0, view.viewport[1] + y0, x1 - x0, y1 - y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (y0 <= board.bottom + 2) drawFloorLine(board);
+        drawBubble(board, p.row, p.col);
+        left = std::min(left, x0);
+        bottom = std::min(bottom, y0);
+        right = std::max(right, x1);
+        top = std::max(top, y1);
+    }
+    glPopAttrib();
+    if (right > left && top > bottom) keepPixels(view, left, bottom, right - left, top - bottom);
+    return true;
+}
 }  // namespace
 
 bool drawKeptBackground(const Board& board) {
@@ -225,7 +276,18 @@ bool drawKeptBackground(const Board& board) {
     if (!view.sameContext(kept.view)) startContext(view);
     if (!kept.supported || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
 
-    if (!kept.valid || !(view == kept.view) || !kept.board.sameAs(board)) {
+    const bool current = kept.valid && view == kept.view;
+    if (current && kept.board.sameAs(board)) {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        putPixelsBack(view);
+        glLineWidth(2);
+        return true;
+    }
+
+    // The background changed: it is drawn, in whole or in part, into the
+    // window as the straightforward drawing would, and kept from there.
+    if (!current || !patchBackground(board, view)) {
         kept.valid = false;
         glPushAttrib(GL_TEXTURE_BIT);
         const bool ready = prepareTexture(view.viewport[2], view.viewport[3]);
@@ -234,17 +296,13 @@ bool drawKeptBackground(const Board& board) {
         glClearColor(1, 1, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         board.drawBoard();
-        keepPixels(view);
+        keepPixels(view, 0, 0, view.viewport[2], view.viewport[3]);
         kept.view = view;
-        kept.board.take(board);
-        findBands(board, view);
         kept.valid = true;
-        ++redraws;
     }
-    // The frame that has just kept the pixels puts them back like any other.
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    putPixelsBack(view);
+    kept.board.take(board);
+    findBands(board, view);
+    ++redraws;
     glLineWidth(2);
     return true;
 }

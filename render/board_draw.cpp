@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "app/shell.h"
+#include "render/board_parts.h"
 #include "render/render.h"
 
 namespace {
@@ -15,23 +16,28 @@ void drawDiscAt(const Cell& cell, double x, double y) {
 }  // namespace
 
 void Board::drawBoard() const {
+    drawFloorLine(*this);
+    // The overflow row below the floor line is never drawn.
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) drawBubble(*this, r, c);
+}
+
+void drawFloorLine(const Board& board) {
     glColor3d(0, 0, 0);
     // Left at 2 for the rest of this frame and the next: the targeting aid's
     // ring is drawn with it too.
     glLineWidth(2);
     glBegin(GL_LINES);
-    glVertex2d(left, bottom);
-    glVertex2d(right, bottom);
+    glVertex2d(board.left, board.bottom);
+    glVertex2d(board.right, board.bottom);
     glEnd();
+}
 
-    // The overflow row below the floor line is never drawn.
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            const Cell& cell = cells[r][c];
-            if (cell.colour == 0) continue;
-            const Point centre = cellCentre(r, c);
-            drawDiscAt(cell, centre.x, centre.y);
-        }
+void drawBubble(const Board& board, int row, int col) {
+    const Cell& cell = board.cells[row][col];
+    if (cell.colour == 0) return;
+    const Point centre = board.cellCentre(row, col);
+    drawDiscAt(cell, centre.x, centre.y);
 }
 
 void drawShotsIndicator() {

@@ -23,4 +23,10 @@ struct BoardSnapshot {
 
     void take(const Board& board);
     bool sameAs(const Board& board) const;
+    // Whether the board has this geometry, whatever its colours.
+    bool sameGeometry(const Board& board) const;
+    // The playing cells whose colour is not the board's, in reading order,
+    // for a board of the same geometry; false, and `changed` incomplete, as
+    // soon as there are more than `most`.
+    bool changedCells(const Board& board, std::size_t most, std::vector<GridPos>& changed) const;
 };

@@ -229,6 +229,25 @@ TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
         {"one bubble written straight into the grid", start,
          [] { game.board.cells[3][7].colour = game.board.cells[3][7].colour % 6 + 1; }},
         {"a bubble taken out of the grid", start, [] { game.board.cells[0][0].colour = 0; }},
+        {"bubbles written next to the floor line, margins on half pixels",
+         [] {
+             startGame(411, 613);
+             fillEveryColour();
+             game.board.cells[game.board.rows - 1][0].colour = 0;
+         },
+         [] {
+             Board& b = game.board;
+             b.cells[b.rows - 1][0].colour = 5;
+             b.cells[b.rows - 1][b.cols - 1].colour = 0;
+             b.cells[b.rows - 2][7].colour = 0;
+         }},
+        {"a bubble in an empty lowest row", [] { layOut(411, 613); },
+         [] { game.board.cells[game.board.rows - 1][10].colour = 2; }},
+        {"half the board taken away", start,
+         [] {
+             for (int r = 0; r < game.board.rows; r += 2)
+                 for (Cell& cell : game.board.cells[r]) cell.colour = 0;
+         }},
         {"a resize to odd margins", start, [] { onReshape(411, 613); }},
         {"a resize back", [] { startGame(411, 613); }, [] { onReshape(400, 600); }},
         {"a resize to the same board in a taller window",
