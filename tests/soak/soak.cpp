@@ -1,0 +1,274 @@
+// A soak of the real program: bubble-shooter on a private X server, driven
+// for a given time with random real input (XTest), while its process is
+// watched: it must stay alive, write nothing to standard error, and its
+// resident memory, measured in the same state after the first minute and at
+// the end, must not grow by a mebibyte.
+//
+//   soak_driver MINUTES [SEED]
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/support/program.h"
+#include "tests/support/x_client.h"
+#include "tests/support/xvfb.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr const char* TITLE = "Quorrin - Project 1";
+constexpr int SCREEN_WIDTH = 1280;
+constexpr int SCREEN_HEIGHT = 1024;
+// The smallest window that does not end the program.
+constexpr int MIN_WIDTH = 20;
+constexpr int MIN_HEIGHT = 40;
+constexpr long GROWTH_LIMIT_KIB = 1024;
+
+[[noreturn]] void fail(const std::string& why) {
+    std::fprintf(stderr, "soak failed: %s\n", why.c_str());
+    std::exit(1);
+}
+
+long residentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+struct Soak {
+    XClient& x;
+    Program& game;
+    XWindow window;
+    std::mt19937 rng;
+    std::vector<KeyCode> keys;  // every key but q and Escape
+    int buttons = 0;
+    long actions = 0, moves = 0, drags = 0, clicks = 0, keyPresses = 0, fullScreens = 0,
+         resizes = 0;
+
+    int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng); }
+
+    void check() {
+        if (!game.running()) {
+            const auto status = game.waitForExit(milliseconds(0));
+            fail("the program ended (status " + std::to_string(status.value_or(-1)) +
+                 "); its standard error: " + game.err());
+        }
+        if (!game.err().empty()) fail("the program wrote to standard error: " + game.err());
+    }
+
+    Rect where() {
+        const Rect r = x.geometry(window);
+        if (r.width == 0) fail("the window is gone");
+        return r;
+    }
+
+    // A point of the screen: inside the window, or anywhere outside it.
+    void movePointer(bool inside) {
+        const Rect r = where();
+        if (inside) {
+            x.movePointer(r.x + uniform(0, std::max(0, r.width - 1)),
+                          r.y + uniform(0, std::max(0, r.height - 1)));
+            return;
+        }
+        for (int tries = 0; tries < 20; ++tries) {
+            const int px = uniform(0, SCREEN_WIDTH - 1);
+            const int py = uniform(0, SCREEN_HEIGHT - 1);
+            if (px < r.x || px >= r.x + r.width || py < r.y || py >= r.y + r.height) {
+                x.movePointer(px, py);
+                return;
+            }
+        }
+        x.movePointer(SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);  // full screen: a corner
+    }
+
+    void key(KeyCode code, bool shift) {
+        Display* d = x.display();
+        const KeyCode shiftCode = XKeysymToKeycode(d, XK_Shift_L);
+        // Keyboard focus follows the pointer when there is no window manager.
+        movePointer(true);
+        if (shift) XTestFakeKeyEvent(d, shiftCode, True, CurrentTime);
+        XTestFakeKeyEvent(d, code, True, CurrentTime);
+        XTestFakeKeyEvent(d, code, False, CurrentTime);
+        if (shift) XTestFakeKeyEvent(d, shiftCode, False, CurrentTime);
+        x.sync();
+    }
+
+    void step() {
+        const int pick = uniform(0, 999);
+        if (pick < 300) {
+            movePointer(true);
+            ++moves;
+        } else if (pick < 450) {
+            movePointer(false);
+            ++moves;
+        } else if (pick < 550) {  // a drag with one button held, in and out
+            const int button = uniform(1, buttons);
+            x.pressButton(button);
+            for (int i = uniform(1, 8); i > 0; --i) movePointer(chance(0.5));
+            x.releaseButton(button);
+            ++drags;
+        } else if (pick < 730) {  // mostly the left button, which fires
+            x.click(chance(0.6) ? 1 : uniform(1, buttons));
+            ++clicks;
+        } else if (pick < 930) {
+            key(keys[uniform(0, static_cast<int>(keys.size()) - 1)], chance(0.2));
+            ++keyPresses;
+        } else if (pick < 945) {
+            key(XKeysymToKeycode(x.display(), XK_f), false);
+            ++fullScreens;
+        } else if (pick < 965) {
+            resize();
+        } else {  // let frames run while nothing happens
+            usleep(static_cast<useconds_t>(uniform(5, 100)) * 1000);
+        }
+        ++actions;
+    }
+
+    void resize() {
+        int w, h;
+        if (chance(0.3)) {  // the small sizes, down to the smallest
+            w = uniform(MIN_WIDTH, 120);
+            h = uniform(MIN_HEIGHT, 120);
+        } else {
+            w = uniform(MIN_WIDTH, SCREEN_WIDTH);
+            h = uniform(MIN_HEIGHT, SCREEN_HEIGHT);
+        }
+        x.resize(window, w, h);
+        ++resizes;
+    }
+
+    // The same state each time memory is measured: no button held, the
+    // start-up size, the pointer still, a few frames drawn. The smallest
+    // reading over a second, so that a frame's passing allocations do not
+    // count.
+    long settledResidentKiB() {
+        x.resize(window, 400, 600);
+        const auto deadline = Clock::now() + milliseconds(20000);
+        while (!(where().width == 400 && where().height == 600)) {
+            if (Clock::now() > deadline) fail("the window did not take 400 x 600");
+            usleep(10000);
+        }
+        long least = -1;
+        for (int i = 0; i < 20; ++i) {
+            usleep(50000);
+            check();
+            const long kib = residentKiB(game.pid());
+            if (least < 0 || kib < least) least = kib;
+        }
+        return least;
+    }
+};
+
+std::vector<KeyCode> keysButQuit(Display* d) {
+    int lo = 0, hi = 0;
+    XDisplayKeycodes(d, &lo, &hi);
+    int perCode = 0;
+    KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(lo), hi - lo + 1, &perCode);
+    std::vector<KeyCode> keys;
+    for (int code = lo; code <= hi; ++code) {
+        bool any = false, quits = false;
+        for (int i = 0; i < perCode; ++i) {
+            const KeySym s = map[(code - lo) * perCode + i];
+            if (s == NoSymbol) continue;
+            any = true;
+            quits = quits || s == XK_q || s == XK_Q || s == XK_Escape;
+        }
+        if (any && !quits) keys.push_back(static_cast<KeyCode>(code));
+    }
+    XFree(map);
+    return keys;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::atof(argv[1]) <= 0) {
+        std::fprintf(stderr, "usage: soak_driver MINUTES [SEED]\n");
+        return 2;
+    }
+    const double minutes = std::atof(argv[1]);
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : std::random_device{}();
+    const auto length = milliseconds(static_cast<long>(minutes * 60000));
+    // Memory is compared from the end of the first minute; a shorter run
+    // compares from its middle.
+    const auto warmUp = std::min(milliseconds(60000), length / 2);
+
+    XvfbServer server(SCREEN_WIDTH, SCREEN_HEIGHT);
+    Program game(BUBBLE_SHOOTER, server.display());
+    XClient x(server.display());
+
+    XWindow window = 0;
+    const auto shown = Clock::now() + milliseconds(20000);
+    while ((window = x.findWindow(TITLE)) == 0) {
+        if (Clock::now() > shown) fail("the window never showed; standard error: " + game.err());
+        usleep(10000);
+    }
+
+    Soak soak{x, game, window, std::mt19937(seed), keysButQuit(x.display())};
+    unsigned char map[256];
+    soak.buttons = XGetPointerMapping(x.display(), map, sizeof map);
+    std::printf("soak: %.1f min, seed %u, %zu keys, buttons 1 to %d\n", minutes, seed,
+                soak.keys.size(), soak.buttons);
+
+    const auto start = Clock::now();
+    long baseline = -1, highest = 0;
+    auto nextNote = start + milliseconds(30000);
+    while (Clock::now() - start < length) {
+        if (baseline < 0 && Clock::now() - start >= warmUp) {
+            baseline = soak.settledResidentKiB();
+            std::printf("soak: resident %ld KiB after %ld s\n", baseline,
+                        static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(warmUp).count()));
+        }
+        soak.step();
+        if (soak.actions % 50 == 0) {
+            soak.check();
+            highest = std::max(highest, residentKiB(game.pid()));
+        }
+        if (Clock::now() >= nextNote) {
+            std::printf("soak: %3ld s, resident %ld KiB\n",
+                        static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count()),
+                        residentKiB(game.pid()));
+            std::fflush(stdout);
+            nextNote += milliseconds(30000);
+        }
+        usleep(500);
+    }
+    soak.check();
+    const long final = soak.settledResidentKiB();
+
+    // Quit as a player would: the program must end at once with status 0.
+    // Caps Lock or another group from the random keys would turn the "q"
+    // into something else.
+    XkbLockModifiers(x.display(), XkbUseCoreKbd, 0xFF, 0);
+    XkbLockGroup(x.display(), XkbUseCoreKbd, 0);
+    soak.key(XKeysymToKeycode(x.display(), XK_q), false);
+    const auto status = game.waitForExit(milliseconds(20000));
+
+    std::printf("soak: %ld actions: %ld pointer moves, %ld drags, %ld clicks, %ld keys, "
+                "%ld \"f\", %ld resizes\n",
+                soak.actions, soak.moves, soak.drags, soak.clicks, soak.keyPresses,
+                soak.fullScreens, soak.resizes);
+    std::printf("soak: resident %ld KiB at the end (%+ld KiB), at most %ld KiB on the way\n", final,
+                final - baseline, highest);
+    if (!status) fail("\"q\" did not end the program");
+    if (*status != 0) fail("\"q\" ended the program with status " + std::to_string(*status));
+    if (!game.err().empty()) fail("the program wrote to standard error: " + game.err());
+    if (final - baseline >= GROWTH_LIMIT_KIB)
+        fail("resident memory grew by " + std::to_string(final - baseline) + " KiB");
+    std::printf("soak: passed\n");
+    return 0;
+}
