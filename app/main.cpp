@@ -1,4 +1,7 @@
 #include <GL/glut.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <iostream>
 
@@ -21,6 +24,19 @@ const char* const BANNER =
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Each change of the window's size has the GL driver free its buffers
+    // and allocate them again at the new size, partly from its rendering
+    // threads. With glibc's defaults a freed large block raises the size
+    // from which blocks are mapped, so the next ones come from a heap that
+    // keeps their pages, and each thread's heap keeps its own: a soak of
+    // resizes grew the process by tens of megabytes that it never gave
+    // back. Large blocks always mapped, and one heap for all threads, keep
+    // its memory flat (measured by scripts/soak). Set before the first
+    // window starts the driver's threads.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::cout << BANNER << std::endl;
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
