@@ -2,7 +2,9 @@
 // for a given time with random real input (XTest), while its process is
 // watched: it must stay alive, write nothing to standard error, and its
 // resident memory, measured in the same state after the first minute and at
-// the end, must not grow by a mebibyte.
+// the end, must not grow by a mebibyte. The first minute is left out because
+// the GL driver fills its caches then (it compiles code for each new kind of
+// drawing it meets); a run of a minute or less checks no memory.
 //
 //   soak_driver MINUTES [SEED]
 #include <X11/XKBlib.h>
@@ -203,9 +205,8 @@ int main(int argc, char** argv) {
     const double minutes = std::atof(argv[1]);
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : std::random_device{}();
     const auto length = milliseconds(static_cast<long>(minutes * 60000));
-    // Memory is compared from the end of the first minute; a shorter run
-    // compares from its middle.
-    const auto warmUp = std::min(milliseconds(60000), length / 2);
+    const auto warmUp = milliseconds(60000);
+    const bool measured = length > warmUp;
 
     XvfbServer server(SCREEN_WIDTH, SCREEN_HEIGHT);
     Program game(BUBBLE_SHOOTER, server.display());
@@ -228,7 +229,7 @@ int main(int argc, char** argv) {
     long baseline = -1, highest = 0;
     auto nextNote = start + milliseconds(30000);
     while (Clock::now() - start < length) {
-        if (baseline < 0 && Clock::now() - start >= warmUp) {
+        if (measured && baseline < 0 && Clock::now() - start >= warmUp) {
             baseline = soak.settledResidentKiB();
             std::printf("soak: resident %ld KiB after %ld s\n", baseline,
                         static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(warmUp).count()));
@@ -248,7 +249,7 @@ int main(int argc, char** argv) {
         usleep(500);
     }
     soak.check();
-    const long final = soak.settledResidentKiB();
+    const long final = measured ? soak.settledResidentKiB() : residentKiB(game.pid());
 
     // Quit as a player would: the program must end at once with status 0.
     // Caps Lock or another group from the random keys would turn the "q"
@@ -262,12 +263,17 @@ int main(int argc, char** argv) {
                 "%ld \"f\", %ld resizes\n",
                 soak.actions, soak.moves, soak.drags, soak.clicks, soak.keyPresses,
                 soak.fullScreens, soak.resizes);
-    std::printf("soak: resident %ld KiB at the end (%+ld KiB), at most %ld KiB on the way\n", final,
-                final - baseline, highest);
+    if (measured)
+        std::printf("soak: resident %ld KiB at the end (%+ld KiB), at most %ld KiB on the way\n",
+                    final, final - baseline, highest);
+    else
+        std::printf("soak: resident %ld KiB at the end, at most %ld KiB on the way (not compared: "
+                    "the run is not longer than its first minute)\n",
+                    final, highest);
     if (!status) fail("\"q\" did not end the program");
     if (*status != 0) fail("\"q\" ended the program with status " + std::to_string(*status));
     if (!game.err().empty()) fail("the program wrote to standard error: " + game.err());
-    if (final - baseline >= GROWTH_LIMIT_KIB)
+    if (measured && final - baseline >= GROWTH_LIMIT_KIB)
         fail("resident memory grew by " + std::to_string(final - baseline) + " KiB");
     std::printf("soak: passed\n");
     return 0;
