@@ -79,13 +79,19 @@ struct Soak {
         return r;
     }
 
-    // A point of the screen: inside the window, or anywhere outside it.
+    // A point of the screen: inside the window (the part of it on the
+    // screen, since full screen can leave some of it off), or anywhere
+    // outside it.
     void movePointer(bool inside) {
         const Rect r = where();
         if (inside) {
-            x.movePointer(r.x + uniform(0, std::max(0, r.width - 1)),
-                          r.y + uniform(0, std::max(0, r.height - 1)));
-            return;
+            const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+            const int x1 = std::min(r.x + r.width, SCREEN_WIDTH) - 1;
+            const int y1 = std::min(r.y + r.height, SCREEN_HEIGHT) - 1;
+            if (x1 >= x0 && y1 >= y0) {
+                x.movePointer(uniform(x0, x1), uniform(y0, y1));
+                return;
+            }
         }
         for (int tries = 0; tries < 20; ++tries) {
             const int px = uniform(0, SCREEN_WIDTH - 1);
@@ -249,13 +255,17 @@ int main(int argc, char** argv) {
         usleep(500);
     }
     soak.check();
-    const long final = measured ? soak.settledResidentKiB() : residentKiB(game.pid());
+    const long settled = soak.settledResidentKiB();
+    const long final = measured ? settled : residentKiB(game.pid());
 
     // Quit as a player would: the program must end at once with status 0.
-    // Caps Lock or another group from the random keys would turn the "q"
-    // into something else.
+    // Caps Lock, a latched modifier or another group from the random keys
+    // would turn the "q" into something else; the focus is made explicit
+    // so the key cannot go astray.
     XkbLockModifiers(x.display(), XkbUseCoreKbd, 0xFF, 0);
+    XkbLatchModifiers(x.display(), XkbUseCoreKbd, 0xFF, 0);
     XkbLockGroup(x.display(), XkbUseCoreKbd, 0);
+    XSetInputFocus(x.display(), window, RevertToPointerRoot, CurrentTime);
     soak.key(XKeysymToKeycode(x.display(), XK_q), false);
     const auto status = game.waitForExit(milliseconds(20000));
 
