@@ -11,18 +11,6 @@
 #include "tests/render/gl_window.h"
 
 namespace {
-// A pixel and the colour a player sees there.
-struct Seen {
-    int x;
-    int y;
-    std::string colour;
-};
-
-void expectSeen(const Frame& frame, const std::vector<Seen>& expected) {
-    for (const Seen& s : expected)
-        EXPECT_EQ(frame.name(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
-}
-
 Frame drawnBoard() {
     clearWhite();
     game.board.drawBoard();

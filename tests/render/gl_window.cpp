@@ -180,6 +180,11 @@ void layOut(int width, int height) {
     setCells(game.board, {});
 }
 
+void expectSeen(const Frame& frame, const std::vector<Seen>& expected) {
+    for (const Seen& s : expected)
+        EXPECT_EQ(frame.name(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new GlEnvironment);

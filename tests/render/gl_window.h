@@ -40,6 +40,16 @@ struct Frame {
     int count(const std::string& colour, int x0, int y0, int x1, int y1) const;
 };
 
+// A pixel and the colour a player sees there.
+struct Seen {
+    int x;
+    int y;
+    std::string colour;
+};
+
+// One failure for each pixel that does not show its colour.
+void expectSeen(const Frame& frame, const std::vector<Seen>& expected);
+
 // The back buffer, where the pieces of a frame are drawn before a swap.
 Frame readBack();
 // What the window shows, after onDisplay swapped the buffers.

@@ -16,17 +16,6 @@
 #include "tests/render/gl_window.h"
 
 namespace {
-struct Seen {
-    int x;
-    int y;
-    std::string colour;
-};
-
-void expectSeen(const Frame& frame, const std::vector<Seen>& expected) {
-    for (const Seen& s : expected)
-        EXPECT_EQ(frame.name(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
-}
-
 // A picture with one bubble in it.
 std::vector<std::string> oneBubble(int row, int col, char colour) {
     std::vector<std::string> picture(row + 1);
