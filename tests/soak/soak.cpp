@@ -6,7 +6,7 @@
 // the GL driver fills its caches then (it compiles code for each new kind of
 // drawing it meets); a run of a minute or less checks no memory.
 //
-//   soak_driver MINUTES [SEED]
+//   soak_driver MINUTES [SEED [PROGRAM]]
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -14,11 +14,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,12 +46,57 @@ constexpr long GROWTH_LIMIT_KIB = 1024;
     std::exit(1);
 }
 
-long residentKiB(pid_t pid) {
+long statusKiB(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
     return -1;
+}
+
+// The resident memory that is the program's own: anonymous (its heap, the
+// driver's buffers and compiled code) and shared (the images it shows
+// through the X server). Left out are the pages of mapped library files:
+// the first time the GL driver compiles a new kind of drawing, LLVM runs
+// code of its library that had not been read in yet, which is neither
+// allocated nor the program's to give back.
+long residentKiB(pid_t pid) { return statusKiB(pid, "RssAnon") + statusKiB(pid, "RssShmem"); }
+
+// Resident KiB per mapped file (or [heap], [stack], anonymous memory), to
+// say where memory grew when it did.
+std::map<std::string, long> residentByMapping(pid_t pid) {
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    std::map<std::string, long> kib;
+    std::string line, name;
+    while (std::getline(smaps, line)) {
+        if (line.rfind("Rss:", 0) == 0) {
+            kib[name] += std::atol(line.c_str() + 4);
+        } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+                   line.find('-') < line.find(' ')) {
+            std::istringstream fields(line);
+            std::string range, perms, offset, dev, inode;
+            fields >> range >> perms >> offset >> dev >> inode;
+            std::getline(fields >> std::ws, name);
+            if (name.empty()) name = "[anonymous]";
+        }
+    }
+    return kib;
+}
+
+void printGrowth(const std::map<std::string, long>& before, const std::map<std::string, long>& after) {
+    std::vector<std::pair<long, std::string>> grown;
+    for (const auto& [name, kib] : after) {
+        const auto old = before.find(name);
+        const long delta = kib - (old == before.end() ? 0 : old->second);
+        if (delta != 0) grown.emplace_back(delta, name);
+    }
+    for (const auto& [name, kib] : before)
+        if (!after.count(name)) grown.emplace_back(-kib, name);
+    std::sort(grown.begin(), grown.end(), [](const auto& a, const auto& b) {
+        return std::labs(a.first) > std::labs(b.first);
+    });
+    for (std::size_t i = 0; i < grown.size() && i < 8; ++i)
+        std::printf("soak:   %+8ld KiB  %s\n", grown[i].first, grown[i].second.c_str());
 }
 
 struct Soak {
@@ -205,17 +253,18 @@ std::vector<KeyCode> keysButQuit(Display* d) {
 
 int main(int argc, char** argv) {
     if (argc < 2 || std::atof(argv[1]) <= 0) {
-        std::fprintf(stderr, "usage: soak_driver MINUTES [SEED]\n");
+        std::fprintf(stderr, "usage: soak_driver MINUTES [SEED [PROGRAM]]\n");
         return 2;
     }
     const double minutes = std::atof(argv[1]);
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : std::random_device{}();
+    const std::string program = argc > 3 ? argv[3] : BUBBLE_SHOOTER;
     const auto length = milliseconds(static_cast<long>(minutes * 60000));
     const auto warmUp = milliseconds(60000);
     const bool measured = length > warmUp;
 
     XvfbServer server(SCREEN_WIDTH, SCREEN_HEIGHT);
-    Program game(BUBBLE_SHOOTER, server.display());
+    Program game(program, server.display());
     XClient x(server.display());
 
     XWindow window = 0;
@@ -228,15 +277,18 @@ int main(int argc, char** argv) {
     Soak soak{x, game, window, std::mt19937(seed), keysButQuit(x.display())};
     unsigned char map[256];
     soak.buttons = XGetPointerMapping(x.display(), map, sizeof map);
-    std::printf("soak: %.1f min, seed %u, %zu keys, buttons 1 to %d\n", minutes, seed,
-                soak.keys.size(), soak.buttons);
+    std::printf("soak: %.1f min, seed %u, %zu keys, buttons 1 to %d; memory is the program's own "
+                "(anonymous and shared, no library files)\n",
+                minutes, seed, soak.keys.size(), soak.buttons);
 
     const auto start = Clock::now();
     long baseline = -1, highest = 0;
+    std::map<std::string, long> baselineMaps;
     auto nextNote = start + milliseconds(30000);
     while (Clock::now() - start < length) {
         if (measured && baseline < 0 && Clock::now() - start >= warmUp) {
             baseline = soak.settledResidentKiB();
+            baselineMaps = residentByMapping(game.pid());
             std::printf("soak: resident %ld KiB after %ld s\n", baseline,
                         static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(warmUp).count()));
         }
@@ -257,6 +309,8 @@ int main(int argc, char** argv) {
     soak.check();
     const long settled = soak.settledResidentKiB();
     const long final = measured ? settled : residentKiB(game.pid());
+    const auto finalMaps = residentByMapping(game.pid());
+    const long wholeRss = statusKiB(game.pid(), "VmRSS");
 
     // Quit as a player would: the program must end at once with status 0.
     // Caps Lock, a latched modifier or another group from the random keys
@@ -274,17 +328,23 @@ int main(int argc, char** argv) {
                 soak.actions, soak.moves, soak.drags, soak.clicks, soak.keyPresses,
                 soak.fullScreens, soak.resizes);
     if (measured)
-        std::printf("soak: resident %ld KiB at the end (%+ld KiB), at most %ld KiB on the way\n",
-                    final, final - baseline, highest);
+        std::printf("soak: resident %ld KiB at the end (%+ld KiB), at most %ld KiB on the way; "
+                    "with library files %ld KiB\n",
+                    final, final - baseline, highest, wholeRss);
     else
         std::printf("soak: resident %ld KiB at the end, at most %ld KiB on the way (not compared: "
                     "the run is not longer than its first minute)\n",
                     final, highest);
     if (!status) fail("\"q\" did not end the program");
-    if (*status != 0) fail("\"q\" ended the program with status " + std::to_string(*status));
+    if (*status != 0)
+        fail("\"q\" ended the program with status " + std::to_string(*status) +
+             "; its standard error: " + game.err());
     if (!game.err().empty()) fail("the program wrote to standard error: " + game.err());
-    if (measured && final - baseline >= GROWTH_LIMIT_KIB)
+    if (measured && final - baseline >= GROWTH_LIMIT_KIB) {
+        std::printf("soak: where it grew:\n");
+        printGrowth(baselineMaps, finalMaps);
         fail("resident memory grew by " + std::to_string(final - baseline) + " KiB");
+    }
     std::printf("soak: passed\n");
     return 0;
 }
