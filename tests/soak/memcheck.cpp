@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,9 @@ constexpr const char* TITLE = "Quorrin - Project 1";
 // Everything runs tens of times slower under the checker.
 constexpr milliseconds DEADLINE{180000};
 
-[[noreturn]] void fail(const std::string& why) {
-    std::fprintf(stderr, "memcheck scenario failed: %s\n", why.c_str());
-    std::exit(1);
-}
+// Thrown, not exited, so that the program and the X server are stopped on
+// the way out.
+[[noreturn]] void fail(const std::string& why) { throw std::runtime_error(why); }
 
 void waitFor(const std::function<bool()>& ready, const std::string& what) {
     const auto deadline = Clock::now() + DEADLINE;
@@ -48,7 +48,7 @@ bool sameImage(const Image& a, const Image& b) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: memcheck_driver COMMAND [ARG...]\n");
         return 2;
@@ -105,4 +105,13 @@ int main(int argc, char** argv) {
     if (!game.err().empty()) fail("the program wrote to standard error: " + game.err());
     std::printf("memcheck scenario: ended with status %d\n", *status);
     return *status;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "memcheck scenario failed: %s\n", e.what());
+        return 1;
+    }
 }

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,10 +42,9 @@ constexpr int MIN_WIDTH = 20;
 constexpr int MIN_HEIGHT = 40;
 constexpr long GROWTH_LIMIT_KIB = 1024;
 
-[[noreturn]] void fail(const std::string& why) {
-    std::fprintf(stderr, "soak failed: %s\n", why.c_str());
-    std::exit(1);
-}
+// Thrown, not exited, so that the program and the X server are stopped on
+// the way out.
+[[noreturn]] void fail(const std::string& why) { throw std::runtime_error(why); }
 
 long statusKiB(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -123,7 +123,10 @@ struct Soak {
 
     Rect where() {
         const Rect r = x.geometry(window);
-        if (r.width == 0) fail("the window is gone");
+        if (r.width == 0) {
+            check();  // says so if the program has ended
+            fail("the window is gone");
+        }
         return r;
     }
 
@@ -251,7 +254,7 @@ std::vector<KeyCode> keysButQuit(Display* d) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (argc < 2 || std::atof(argv[1]) <= 0) {
         std::fprintf(stderr, "usage: soak_driver MINUTES [SEED [PROGRAM]]\n");
         return 2;
@@ -347,4 +350,13 @@ int main(int argc, char** argv) {
     }
     std::printf("soak: passed\n");
     return 0;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "soak failed: %s\n", e.what());
+        return 1;
+    }
 }
