@@ -54,13 +54,6 @@ long statusKiB(pid_t pid, const std::string& field) {
     return -1;
 }
 
-// The resident memory that is the program's own: anonymous (its heap, the
-// driver's buffers and compiled code) and shared (the images it shows
-// through the X server). Left out are the pages of mapped library files:
-// the first time the GL driver compiles a new kind of drawing, LLVM runs
-// code of its library that had not been read in yet, which is neither
-// allocated nor the program's to give back.
-long residentKiB(pid_t pid) { return statusKiB(pid, "RssAnon") + statusKiB(pid, "RssShmem"); }
 
 // Resident KiB per mapped file (or [heap], [stack], anonymous memory), to
 // say where memory grew when it did.
@@ -80,6 +73,20 @@ std::map<std::string, long> residentByMapping(pid_t pid) {
             if (name.empty()) name = "[anonymous]";
         }
     }
+    return kib;
+}
+
+// The resident memory the program allocates: its heap and its anonymous
+// mappings (the GL driver's buffers and compiled code among them). Left out
+// are the mappings of files, whose pages the program does not allocate (the
+// first time the GL driver compiles a new kind of drawing, LLVM runs code
+// of its library, and touches data of the libraries it uses, that had not
+// been read in yet), and the images shared with the X server, whose size
+// follows the window's.
+long residentKiB(pid_t pid) {
+    long kib = 0;
+    for (const auto& [name, rss] : residentByMapping(pid))
+        if (name == "[heap]" || name == "[anonymous]" || name.rfind("[stack", 0) == 0) kib += rss;
     return kib;
 }
 
@@ -280,8 +287,8 @@ int run(int argc, char** argv) {
     Soak soak{x, game, window, std::mt19937(seed), keysButQuit(x.display())};
     unsigned char map[256];
     soak.buttons = XGetPointerMapping(x.display(), map, sizeof map);
-    std::printf("soak: %.1f min, seed %u, %zu keys, buttons 1 to %d; memory is the program's own "
-                "(anonymous and shared, no library files)\n",
+    std::printf("soak: %.1f min, seed %u, %zu keys, buttons 1 to %d; memory is what the program "
+                "allocates (heap and anonymous mappings)\n",
                 minutes, seed, soak.keys.size(), soak.buttons);
 
     const auto start = Clock::now();
