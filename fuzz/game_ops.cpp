@@ -160,6 +160,18 @@ bool update(Game& game, double dt) {
     }
     return (flying && !game.bullet.active) || due;
 }
+
+// A run of frames of one length, each checked, the probe traced again
+// after any frame that may have changed its walk.
+void playFrames(Game& game, int frames, double dt, bool moved, OpCounts& counts) {
+    for (int i = 0; i < frames; ++i) {
+        moved = update(game, dt) || moved;
+        ++counts.updates;
+        checkGame(game);
+        if (moved) probe(game, counts);
+        moved = false;
+    }
+}
 }  // namespace
 
 void playOps(const std::uint8_t* data, std::size_t size, OpCounts& counts) {
@@ -212,13 +224,8 @@ void playOps(const std::uint8_t* data, std::size_t size, OpCounts& counts) {
             case 4: {  // a run of frames of one length, 0 to 0.1 s
                 const int frames = 1 + static_cast<int>(in.byte() % 32);
                 const double dt = in.u16() / 65535.0 * MAX_FRAME_STEP;
-                for (int i = 0; i < frames; ++i) {
-                    moved = update(game, dt) || moved;
-                    ++counts.updates;
-                    checkGame(game);
-                    if (moved) probe(game, counts);
-                    moved = false;
-                }
+                playFrames(game, frames, dt, moved, counts);
+                moved = false;
                 continue;
             }
             case 5: {  // a frame measured by the clock, which may stall, jump or wrap
@@ -240,13 +247,8 @@ void playOps(const std::uint8_t* data, std::size_t size, OpCounts& counts) {
                 break;
             case 8: {  // many quick frames, so bullets land and rows come
                 const double dt = in.byte() / 255.0 * MAX_FRAME_STEP;
-                for (int i = 0; i < 64; ++i) {
-                    moved = update(game, dt) || moved;
-                    ++counts.updates;
-                    checkGame(game);
-                    if (moved) probe(game, counts);
-                    moved = false;
-                }
+                playFrames(game, 64, dt, moved, counts);
+                moved = false;
                 continue;
             }
         }
