@@ -59,13 +59,9 @@ void BM_TraceFlattestAim(benchmark::State& state) {
 }
 BENCHMARK(BM_TraceFlattestAim)->Apply(sizeArgs)->Unit(benchmark::kMicrosecond);
 
-// A board full of one colour but for row 0: a bubble landed at the bottom
-// takes everything below row 0 with it.
-void BM_FindDropsRemovesNearlyAll(benchmark::State& state) {
-    Board board = boardFor(state);
-    fillPlayingRows(board, 1);
-    for (Cell& cell : board.cells[0]) cell.colour = 2;
-    const GridPos landed{board.rows - 1, board.cols / 2};
+// Times findDrops for a bubble landed at `landed`, and says how much it
+// removes out of how many cells.
+void measureFindDrops(benchmark::State& state, Board& board, GridPos landed) {
     std::size_t removed = 0;
     for (auto _ : state) {
         const std::vector<GridPos> drops = board.findDrops(landed);
@@ -75,6 +71,16 @@ void BM_FindDropsRemovesNearlyAll(benchmark::State& state) {
     state.counters["removed"] = static_cast<double>(removed);
     state.counters["cells"] = static_cast<double>(board.rows * board.cols);
 }
+
+// A board full of one colour but for row 0: a bubble landed at the bottom
+// takes everything below row 0 with it.
+void BM_FindDropsRemovesNearlyAll(benchmark::State& state) {
+    Board board = boardFor(state);
+    fillPlayingRows(board, 1);
+    for (Cell& cell : board.cells[0]) cell.colour = 2;
+    const GridPos landed{board.rows - 1, board.cols / 2};
+    measureFindDrops(state, board, landed);
+}
 BENCHMARK(BM_FindDropsRemovesNearlyAll)->Apply(sizeArgs)->Unit(benchmark::kMicrosecond);
 
 // A full board on which the landed bubble has no neighbour of its colour.
@@ -83,14 +89,7 @@ void BM_FindDropsRemovesNothing(benchmark::State& state) {
     fillPlayingRows(board, 1);
     const GridPos landed{board.rows - 1, board.cols / 2};
     board.at(landed).colour = 2;
-    std::size_t removed = 0;
-    for (auto _ : state) {
-        const std::vector<GridPos> drops = board.findDrops(landed);
-        removed = drops.size();
-        benchmark::DoNotOptimize(drops.data());
-    }
-    state.counters["removed"] = static_cast<double>(removed);
-    state.counters["cells"] = static_cast<double>(board.rows * board.cols);
+    measureFindDrops(state, board, landed);
 }
 BENCHMARK(BM_FindDropsRemovesNothing)->Apply(sizeArgs)->Unit(benchmark::kMicrosecond);
 
