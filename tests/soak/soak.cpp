@@ -223,10 +223,16 @@ struct Soak {
     // reading over a second, so that a frame's passing allocations do not
     // count.
     long settledResidentKiB() {
-        x.resize(window, 400, 600);
+        // Asked again every half second: an "f" sent just before may reach
+        // the game after the request and take the window to full screen.
         const auto deadline = Clock::now() + milliseconds(20000);
+        auto askAgain = Clock::now();
         while (!(where().width == 400 && where().height == 600)) {
             if (Clock::now() > deadline) fail("the window did not take 400 x 600");
+            if (Clock::now() >= askAgain) {
+                x.resize(window, 400, 600);
+                askAgain = Clock::now() + milliseconds(500);
+            }
             usleep(10000);
         }
         long least = -1;
