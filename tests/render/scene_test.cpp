@@ -16,6 +16,17 @@
 #include "tests/render/gl_window.h"
 
 namespace {
+// A new game at 400 x 600 with every moving part in it: the aid on, the
+// barrel at `angle`, a bubble in flight and one falling.
+void setUpBusyGame(double angle) {
+    layOut(400, 600);
+    game.reset();
+    game.aimAid = true;
+    game.cannon.angle = angle;
+    game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
+    game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
+}
+
 // A picture with one bubble in it.
 std::vector<std::string> oneBubble(int row, int col, char colour) {
     std::vector<std::string> picture(row + 1);
@@ -304,12 +315,7 @@ TEST_P(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
         {"drawScene", drawScene},
         {"drawEndScreen", drawEndScreen},
     };
-    layOut(400, 600);
-    game.reset();
-    game.aimAid = true;
-    game.cannon.angle = 75;
-    game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
-    game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
+    setUpBusyGame(75);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         glMatrixMode(GL_MODELVIEW);
@@ -372,12 +378,7 @@ TEST_P(FrameErrors, OnlyErrorsRaisedWhileDrawingAreReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        layOut(400, 600);
-        game.reset();
-        game.aimAid = true;
-        game.cannon.angle = 80;
-        game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
-        game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
+        setUpBusyGame(80);
         game.state = c.state;
         if (c.raise) glEnable(0x7FFF);
         testing::internal::CaptureStderr();
