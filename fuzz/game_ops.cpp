@@ -153,10 +153,22 @@ bool update(Game& game, double dt) {
     require(dt >= 0.0 && dt <= MAX_FRAME_STEP, "frame step outside 0..0.1");
     const bool flying = game.bullet.active;
     const bool due = !flying && game.shotsLeft <= 0;
+    const bool aimed = flying && !game.target.isNone();
+    const std::int32_t shotsBefore = game.shotsLeft;
+    const std::uint32_t drawsBefore = randomState();
     game.update(dt);
+    if (aimed && !game.bullet.active) {
+        // Settling either counts a miss or removes bubbles, and each removed
+        // bubble draws from the generator; a shot that vanished does neither.
+        require(game.shotsLeft != shotsBefore || randomState() != drawsBefore,
+                "a bubble with a target went off without settling");
+    }
     if (game.state == Playing) {
         for (const Cell& cell : game.board.cells[game.board.rows])
             require(cell.colour == 0, "overflow row holds a bubble while playing");
+        if (!game.bullet.active)
+            require(game.shotsLeft >= 1 && game.shotsLeft <= SHOTS_PER_ROW,
+                    "shots left outside 1..6 with no bubble in flight");
     }
     return (flying && !game.bullet.active) || due;
 }

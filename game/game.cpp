@@ -80,13 +80,23 @@ void Game::update(double dt) {
         const GridPos cell = board.cellAt(bullet.x, bullet.y);
         if (cell.isNone() || cell == target || cell.row < target.row) {
             bullet.active = false;
-            if (!cell.isNone()) {
+            // A bubble with a target settles in it even when this frame took
+            // it out of the grid (through the top, or out of a narrow
+            // board's side): otherwise a long frame would make the shot
+            // vanish where the targeting aid showed it would settle. Only a
+            // shot that met no bubble is lost.
+            if (!target.isNone()) {
                 board.at(target) = Cell{bullet.cell.colour, 0};
                 if (!dropCells(target)) shotsLeft = shotsLeft - 1;
             }
             target = NO_CELL;
         }
-    } else if (shotsLeft <= 0) {
+    }
+
+    // The row comes in the same update as the sixth miss, not in the next
+    // one without a bubble in flight: a shot fired in between would delay it
+    // to the seventh miss, with the next colour's disc drawn out of sight.
+    if (!bullet.active && shotsLeft <= 0) {
         board.pushRow();
         shotsLeft = SHOTS_PER_ROW;
     }

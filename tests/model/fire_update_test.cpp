@@ -105,28 +105,47 @@ TEST_F(Firing, OccupiedStartCellLosesAtOnce) {
 }
 
 // Straight up, alternating colours stack in column 10 and never make three.
-TEST_F(Firing, SixMissesPushOneRowInTheNextFreeFrame) {
-    for (int shot = 0; shot < 6; ++shot) {
+// The update in which the sixth of them settles also pushes the new row, so
+// the counter never shows 0 between frames.
+TEST_F(Firing, SixthMissPushesTheRowInItsOwnUpdate) {
+    for (int shot = 0; shot < 5; ++shot) {
         fireWith(2 + shot % 2, 90);
         EXPECT_EQ(game.target, at(14 + shot, 10));
         flyOut(0.02);
         EXPECT_EQ(game.board.cells[14 + shot][10].colour, 2 + shot % 2);
         EXPECT_EQ(game.shotsLeft, 5 - shot);
     }
-    const auto old = game.board.cells;
-    const std::uint32_t before = randomState();
-    game.update(0.02);
-    EXPECT_EQ(game.shotsLeft, SHOTS_PER_ROW);
-    setRandomState(before);
-    for (int c = 0; c < 20; ++c) EXPECT_EQ(game.board.cells[0][c].colour, randomColour());
-    for (int r = 1; r <= 29; ++r)
-        for (int c = 0; c < 20; ++c)
-            EXPECT_EQ(game.board.cells[r][c].colour, old[r - 1][c].colour) << r << ", " << c;
+    fireWith(3, 90);
+    while (true) {
+        const auto old = game.board.cells;
+        const std::uint32_t before = randomState();
+        game.update(0.02);
+        if (game.bullet.active) {
+            EXPECT_EQ(game.shotsLeft, 1);
+            continue;
+        }
+        EXPECT_EQ(game.shotsLeft, SHOTS_PER_ROW);
+        setRandomState(before);
+        for (int c = 0; c < 20; ++c) EXPECT_EQ(game.board.cells[0][c].colour, randomColour());
+        for (int r = 1; r <= 29; ++r)
+            for (int c = 0; c < 20; ++c) {
+                const int expected = r == 20 && c == 10 ? 3 : old[r - 1][c].colour;
+                EXPECT_EQ(game.board.cells[r][c].colour, expected) << r << ", " << c;
+            }
+        break;
+    }
 
     const Picture pushed = pictureOf(game.board);
     game.update(0.02);
-    EXPECT_EQ(pictureOf(game.board), pushed);
+    EXPECT_EQ(pictureOf(game.board), pushed) << "one row only";
     EXPECT_EQ(game.shotsLeft, SHOTS_PER_ROW);
+
+    // A shot fired right after aims at the moved stack and counts from six.
+    fireWith(2, 90);
+    EXPECT_EQ(game.target, at(21, 10));
+    flyOut(0.02);
+    EXPECT_EQ(game.board.cells[21][10].colour, 2);
+    EXPECT_EQ(game.shotsLeft, SHOTS_PER_ROW - 1);
 }
 
 TEST_F(Firing, RemovingShotKeepsTheCount) {
@@ -137,25 +156,19 @@ TEST_F(Firing, RemovingShotKeepsTheCount) {
     EXPECT_EQ(game.fallingBubbles.size(), 14u * 20 + 1);
 }
 
-// A shot fired after the sixth miss but before a free frame postpones the
-// push; a seventh miss takes the counter to -1, and still one row comes.
-TEST_F(Firing, PostponedPushGoesBelowZeroThenSetsSix) {
-    for (int shot = 0; shot < 6; ++shot) {
-        fireWith(2 + shot % 2, 90);
-        if (shot < 5) flyOut(0.02);
-    }
-    while (game.shotsLeft > 0) game.update(0.02);  // the sixth lands
-    EXPECT_FALSE(game.bullet.active);
-    EXPECT_EQ(game.shotsLeft, 0);
+// The last miss's row pushes a bubble over the floor line: lost in the
+// update the shot settles in.
+TEST_F(Firing, RowPushedByTheLastMissLosesInTheSameUpdate) {
+    game.board.cells[28][3].colour = 4;
+    game.shotsLeft = 1;
     fireWith(2, 90);
-    flyOut(0.02);
-    EXPECT_EQ(game.shotsLeft, -1);
-    EXPECT_EQ(game.board.cells[20][10].colour, 2);
-    const auto old = game.board.cells;
-    game.update(0.02);
-    EXPECT_EQ(game.shotsLeft, SHOTS_PER_ROW);
-    EXPECT_EQ(game.board.cells[21][10].colour, 2) << "exactly one row pushed";
-    EXPECT_EQ(game.board.cells[22][10].colour, 0);
+    while (game.bullet.active) {
+        EXPECT_EQ(game.state, Playing);
+        game.update(0.02);
+    }
+    EXPECT_EQ(game.board.cells[15][10].colour, 2);
+    EXPECT_EQ(game.board.cells[29][3].colour, 4);
+    EXPECT_EQ(game.state, Lost);
 }
 
 TEST_F(Firing, ReplacedShotNeitherLandsNorCounts) {
@@ -193,17 +206,64 @@ TEST_F(Firing, SkippedTargetCellStillGetsTheBubble) {
     EXPECT_EQ(game.shotsLeft, SHOTS_PER_ROW - 1);
 }
 
-// Out through the top in one long frame: lost, even though the target
-// lies in row 0 and the point is "above" nothing.
-TEST_F(Firing, LeavingTheGridMissesARowZeroTarget) {
-    game.board = boardFrom({"1.", "..", ".."});  // top 80
-    game.bullet = Bullet{Cell{2, 0}, true, 30, 55, 0, 1000};
-    game.target = at(0, 1);
-    game.update(0.1);
+// A frame long enough to carry a bubble past its target and out of the grid
+// still settles it there, as the targeting aid showed; only a shot that met
+// no bubble is lost.
+TEST(LongFrame, ABubbleWithATargetSettlesInIt) {
+    const struct {
+        const char* what;
+        Picture board;  // top 80, left 0, cells of 20
+        Bullet bullet;
+        GridPos target;
+        double dt;
+        Picture after;
+        int shotsLeft;
+    } cases[] = {
+        {"from a lower row out through the top",
+         {"1.", "..", ".."}, Bullet{Cell{2, 0}, true, 30, 30, 0, 1000}, GridPos{0, 1}, 0.1,
+         {"12", "..", "..", "--", ".."}, SHOTS_PER_ROW - 1},
+        {"from another cell of row 0 out through the top",
+         {"1..", "...", "..."}, Bullet{Cell{2, 0}, true, 50, 75, -100, 1000}, GridPos{0, 1}, 0.1,
+         {"12.", "...", "...", "---", "..."}, SHOTS_PER_ROW - 1},
+        {"out of a one-column board's side",
+         {"1", ".", "."}, Bullet{Cell{2, 0}, true, 10, 30, 700, 700}, GridPos{1, 0}, 0.1,
+         {"1", "2", ".", "-", "."}, SHOTS_PER_ROW - 1},
+        {"completing a group on the way out",
+         {"22.", "...", "..."}, Bullet{Cell{2, 0}, true, 50, 50, 0, 1000}, GridPos{0, 2}, 0.05,
+         {"...", "...", "...", "---", "..."}, SHOTS_PER_ROW},
+        {"with no target: lost, nothing counted",
+         {"1..", "...", "..."}, Bullet{Cell{2, 0}, true, 50, 30, 0, 1000}, NO_CELL, 0.1,
+         {"1..", "...", "...", "---", "..."}, SHOTS_PER_ROW},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game game(400, 600);
+        game.board = boardFrom(c.board);
+        game.bullet = c.bullet;
+        game.target = c.target;
+        game.update(c.dt);
+        EXPECT_FALSE(game.bullet.active);
+        EXPECT_EQ(pictureOf(game.board), c.after);
+        EXPECT_EQ(game.shotsLeft, c.shotsLeft);
+        EXPECT_EQ(game.target, NO_CELL);
+        EXPECT_EQ(game.state, Playing);
+    }
+}
+
+// The case that showed it: a shot straight up in an 80 x 80 window, drawn
+// at 20 frames a second.
+TEST(LongFrame, SmallWindowAtALowFrameRate) {
+    Game game(80, 80);
+    paintRows(game.board, 0, game.board.rows - 1, 0);
+    paintRows(game.board, 0, 0, 1);
+    game.cannon = Cannon{40, 0, 90};
+    game.nextBubble.colour = 2;
+    game.fire();
+    ASSERT_EQ(game.target, at(1, 2));
+    game.update(0.05);
     EXPECT_FALSE(game.bullet.active);
-    EXPECT_EQ(pictureOf(game.board), (Picture{"1.", "..", "..", "--", ".."}));
-    EXPECT_EQ(game.shotsLeft, SHOTS_PER_ROW);
-    EXPECT_EQ(game.target, NO_CELL);
+    EXPECT_EQ(game.board.cells[1][2].colour, 2);
+    EXPECT_EQ(game.shotsLeft, SHOTS_PER_ROW - 1);
 }
 
 TEST_F(Firing, OneWallBounceInFlight) {

@@ -78,12 +78,12 @@ TEST(Play, WholeGameKeepsItsRulesUntilLost) {
             }
             game.update(0.016);
             if (game.fallingBubbles.size() > fallingBefore) ++removals;
-            if (!flying && shotsBefore <= 0) {
-                ASSERT_EQ(game.shotsLeft, SHOTS_PER_ROW);
+            // The last miss pushes its row in the update it settles in.
+            if (flying && !game.bullet.active && shotsBefore == 1 &&
+                game.shotsLeft == SHOTS_PER_ROW)
                 ++rowsPushed;
-            }
             ASSERT_LE(game.shotsLeft, SHOTS_PER_ROW);
-            ASSERT_GE(game.shotsLeft, 0);
+            ASSERT_GE(game.shotsLeft, game.bullet.active ? 0 : 1);
             for (const FallingBubble& b : game.fallingBubbles) ASSERT_GE(b.y, -8.0);
             if (game.state == Playing) {
                 ASSERT_FALSE(overflowHoldsABubble(game));
