@@ -3,12 +3,32 @@
 include(GNUInstallDirs)
 
 set(BUBBLE_ICON_SIZES 16 22 24 32 48 64 128 256)
+# The name a software centre knows the game by: the desktop entry and the
+# AppStream metadata are named after it.
+set(BUBBLE_APP_ID org.example.bubble_shooter)
+# Debian keeps games apart from other programs, in /usr/games.
+set(BUBBLE_INSTALL_GAMESDIR games CACHE PATH "Where the game's executable is installed, under the prefix")
+set(BUBBLE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/bubble-shooter)
+# Whatever the umask of whoever installs or packages it.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-install(TARGETS bubble-shooter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES data/bubble-shooter.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
-# The manual page names the version it describes.
+install(TARGETS bubble-shooter RUNTIME DESTINATION ${BUBBLE_INSTALL_GAMESDIR})
+install(FILES data/${BUBBLE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES data/${BUBBLE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+
+# The manual page names the version it describes. It and the changelog are
+# kept compressed, as Debian wants them, without a time stamp in the gzip
+# header, so the same sources give the same package.
 configure_file(data/bubble-shooter.6.in bubble-shooter.6 @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+configure_file(data/changelog changelog COPYONLY)
+add_custom_command(OUTPUT bubble-shooter.6.gz changelog.gz
+  COMMAND gzip -9 -n -k -f bubble-shooter.6 changelog
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.6 ${CMAKE_CURRENT_BINARY_DIR}/changelog
+  VERBATIM)
+add_custom_target(compressed_docs ALL DEPENDS bubble-shooter.6.gz changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES data/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${BUBBLE_INSTALL_DOCDIR})
 foreach(size ${BUBBLE_ICON_SIZES})
   install(FILES data/icons/${size}x${size}/bubble-shooter.png
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
@@ -25,15 +45,19 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bubble-shooter)
 set(CPACK_PACKAGE_VENDOR "Bubble Shooter developers")
 set(CPACK_PACKAGE_CONTACT "Bubble Shooter developers <bubble-shooter@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: fire coloured bubbles to clear the board")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Aim the cannon with the mouse and fire coloured bubbles at the board\n"
   "hanging from the top of the window. Three or more side-by-side bubbles\n"
   "of one colour are removed, with every bubble that no longer hangs from\n"
   "the top row; a bubble below the floor line loses the game.")
-set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_package.cmake)
+set(CPACK_BUBBLE_STRIP ${CMAKE_STRIP})
+set(CPACK_BUBBLE_PROGRAM ${BUBBLE_INSTALL_GAMESDIR}/bubble-shooter)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies are the libraries the executable really links, as
 # dpkg-shlibdeps finds them, not a list kept by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

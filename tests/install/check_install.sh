@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR, as a package would, and checks
 # what a desktop gets from it: exactly the files listed here, a valid desktop
-# entry that names the installed program and icon, icons of the sizes their
-# folders claim, and a manual page in section 6 that renders without warnings.
+# entry that names the installed program and icon and the window's WM_CLASS,
+# AppStream metadata that a software centre takes, icons of the sizes their
+# folders claim, a manual page in section 6 that renders without warnings,
+# and a changelog and metadata that name this version.
 #
 # check_install.sh BUILD_DIR VERSION
 set -uo pipefail
@@ -18,10 +20,14 @@ fail() {
 }
 
 icon_sizes=(16 22 24 32 48 64 128 256)
+app_id=org.example.bubble_shooter
 expected=(
-    usr/bin/bubble-shooter
-    usr/share/applications/bubble-shooter.desktop
-    usr/share/man/man6/bubble-shooter.6
+    usr/games/bubble-shooter
+    usr/share/applications/$app_id.desktop
+    usr/share/metainfo/$app_id.metainfo.xml
+    usr/share/man/man6/bubble-shooter.6.gz
+    usr/share/doc/bubble-shooter/copyright
+    usr/share/doc/bubble-shooter/changelog.gz
 )
 for size in "${icon_sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/bubble-shooter.png")
@@ -37,17 +43,38 @@ if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) \
              <(cd "$dest" && find . ! -type d | sed 's|^\./||' | sort) >&2; then
     fail "the installed files (+) differ from the expected ones (-)"
 fi
-[ -x "$dest/usr/bin/bubble-shooter" ] || fail "usr/bin/bubble-shooter is not executable"
+[ -x "$dest/usr/games/bubble-shooter" ] || fail "usr/games/bubble-shooter is not executable"
 
-entry="$dest/usr/share/applications/bubble-shooter.desktop"
+entry="$dest/usr/share/applications/$app_id.desktop"
 if [ -f "$entry" ]; then
     report="$(desktop-file-validate "$entry" 2>&1)" || fail "desktop-file-validate rejects the entry"
     [ -z "$report" ] || fail "desktop-file-validate: $report"
     exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")"
-    [ -x "$dest/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+    [ -x "$dest/usr/games/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
     icon_name="$(sed -n 's/^Icon=//p' "$entry")"
     [ -f "$dest/usr/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "Icon=$icon_name is not an installed icon"
     grep -qx 'Categories=\(.*;\)\?Game;.*' "$entry" || fail "the entry is not in the Game category"
+    # What the window sets as its WM_CLASS class (the end-to-end tests look).
+    grep -qx 'StartupWMClass=Bubble-shooter' "$entry" || fail "StartupWMClass is not Bubble-shooter"
+fi
+
+# The metadata alone, then with the tree it describes: the desktop entry it
+# launches and the icon. Notes may stay; warnings and errors fail.
+metainfo="$dest/usr/share/metainfo/$app_id.metainfo.xml"
+if [ -f "$metainfo" ]; then
+    for check in "validate --no-net $metainfo" "validate-tree --no-net $dest"; do
+        # shellcheck disable=SC2086
+        report="$(appstreamcli $check 2>&1)" || fail "appstreamcli $check: $report"
+        ! grep -q '^ *[EW]:' <<<"$report" || fail "appstreamcli $check: $report"
+    done
+    release="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
+    [ "$release" = "$version" ] || fail "the metadata's latest release is '$release', not $version"
+fi
+
+changelog="$dest/usr/share/doc/bubble-shooter/changelog.gz"
+if [ -f "$changelog" ]; then
+    top="$(zcat "$changelog" | head -n 1)"
+    [[ "$top" == "bubble-shooter ($version) "* ]] || fail "the changelog's latest entry is '$top', not $version"
 fi
 
 # An icon's width and height are the two big-endian words after the PNG
@@ -61,7 +88,7 @@ for size in "${icon_sizes[@]}"; do
     [ "$width x $height" = "$size x $size" ] || fail "${size}x${size} icon is $width x $height"
 done
 
-page="$dest/usr/share/man/man6/bubble-shooter.6"
+page="$dest/usr/share/man/man6/bubble-shooter.6.gz"
 if [ -f "$page" ]; then
     export LC_ALL=C.UTF-8 MANWIDTH=80
     warnings="$(man --warnings -l "$page" 2>&1 >/dev/null)"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package in a scratch folder and checks that it carries
-# the installed files and depends on the package of every shared library
-# the program links, as the dynamic loader resolves them on this machine.
+# the installed files, that Debian's own checker, lintian, finds no error
+# and nothing to warn about in it, and that it depends on the package of
+# every shared library the program links, as the dynamic loader resolves
+# them on this machine.
 #
 # check_package.sh BUILD_DIR
 set -uo pipefail
@@ -28,10 +30,18 @@ deb="${debs[0]}"
 }
 
 contents="$(dpkg-deb -c "$deb")"
-for file in usr/bin/bubble-shooter usr/share/applications/bubble-shooter.desktop \
-            usr/share/man/man6/bubble-shooter.6 usr/share/icons/hicolor/48x48/apps/bubble-shooter.png; do
+for file in usr/games/bubble-shooter usr/share/applications/org.example.bubble_shooter.desktop \
+            usr/share/metainfo/org.example.bubble_shooter.metainfo.xml usr/share/man/man6/bubble-shooter.6.gz \
+            usr/share/doc/bubble-shooter/copyright usr/share/doc/bubble-shooter/changelog.gz \
+            usr/share/icons/hicolor/48x48/apps/bubble-shooter.png; do
     grep -q " \./$file\$" <<<"$contents" || fail "the package lacks $file"
 done
+
+# Its notes (I:) and pedantic ones (P:) are shown but let pass. It says on
+# standard error that it should not run as root; the tests may.
+verdict="$(lintian --display-info --pedantic "$deb" 2>/dev/null)" || fail "lintian failed: $verdict"
+[ -z "$verdict" ] || echo "lintian: $verdict"
+! grep -q '^[EW]:' <<<"$verdict" || fail "lintian has errors or warnings"
 
 # Each package named in Depends, alternatives included, one a line.
 depends="$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | awk '{ print $1 }')"
