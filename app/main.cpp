@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/shell.h"
+#include "app/window_identity.h"
 #include "render/render.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     glutInitWindowPosition(100, 50);
     glutInitWindowSize(400, 600);
     glutCreateWindow("Quorrin - Project 1");
+    identifyWindow();
     game.reset();
     glutDisplayFunc(onDisplay);
     glutKeyboardFunc(onKeyboard);

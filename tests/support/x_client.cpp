@@ -1,5 +1,6 @@
 #include "tests/support/x_client.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -175,3 +176,33 @@ void XClient::type(char c) {
 }
 
 void XClient::sync() { XSync(dpy_, False); }
+
+std::pair<std::string, std::string> XClient::windowClass(XWindow window) {
+    XClassHint hint{nullptr, nullptr};
+    std::pair<std::string, std::string> names;
+    if (XGetClassHint(dpy_, window, &hint)) {
+        if (hint.res_name) names.first = hint.res_name;
+        if (hint.res_class) names.second = hint.res_class;
+    }
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    return names;
+}
+
+std::vector<unsigned long> XClient::cardinals(XWindow window, const std::string& property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    // Long enough for any icon a window would offer, in one request.
+    if (XGetWindowProperty(dpy_, window, XInternAtom(dpy_, property.c_str(), False), 0, 1 << 22, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        type == XA_CARDINAL && format == 32 && data) {
+        // Xlib hands 32-bit values over as longs.
+        const long* longs = reinterpret_cast<const long*>(data);
+        for (unsigned long i = 0; i < count; ++i) values.push_back(static_cast<unsigned long>(longs[i]) & 0xFFFFFFFFul);
+    }
+    if (data) XFree(data);
+    return values;
+}

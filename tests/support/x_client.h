@@ -4,6 +4,7 @@
 // through the XTest extension (pointer, buttons, keys) as a user would.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 typedef struct _XDisplay Display;
@@ -83,6 +84,12 @@ public:
 
     // Waits until the server has handled every request sent so far.
     void sync();
+
+    // What the window tells the desktop about itself: WM_CLASS's instance
+    // and class names (empty when it has none), and the values of a 32-bit
+    // CARDINAL property (empty when it is unset or of another type).
+    std::pair<std::string, std::string> windowClass(XWindow window);
+    std::vector<unsigned long> cardinals(XWindow window, const std::string& property);
 
 private:
     Display* dpy_ = nullptr;

@@ -1,0 +1,36 @@
+#include "app/window_identity.h"
+
+#include <GL/glx.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "app/window_icon.h"
+
+void identifyWindow() {
+    // freeglut draws straight into its X window, so the current drawable is
+    // the window itself.
+    Display* const display = glXGetCurrentDisplay();
+    const Window window = glXGetCurrentDrawable();
+    if (!display || !window) return;
+
+    char instance[] = "bubble-shooter";
+    char windowClass[] = "Bubble-shooter";
+    XClassHint hint;
+    hint.res_name = instance;
+    hint.res_class = windowClass;
+    XSetClassHint(display, window, &hint);
+
+    // Format-32 properties travel as arrays of long, whatever its width.
+    const long pid = getpid();
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
+    const std::vector<long> icon(WINDOW_ICON, WINDOW_ICON + WINDOW_ICON_LENGTH);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
+                    static_cast<int>(icon.size()));
+    XFlush(display);
+}
