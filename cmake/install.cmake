@@ -7,7 +7,7 @@ set(BUBBLE_ICON_SIZES 16 22 24 32 48 64 128 256)
 # AppStream metadata are named after it.
 set(BUBBLE_APP_ID org.example.bubble_shooter)
 # Debian keeps games apart from other programs, in /usr/games.
-set(BUBBLE_INSTALL_GAMESDIR games CACHE PATH "Where the game's executable is installed, under the prefix")
+set(BUBBLE_INSTALL_GAMESDIR games CACHE STRING "Where the game's executable is installed, under the prefix")
 set(BUBBLE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/bubble-shooter)
 # Whatever the umask of whoever installs or packages it.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
