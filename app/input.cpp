@@ -14,7 +14,7 @@ void onKeyboard(unsigned char key, int, int) {
             std::exit(0);
         case 'f':
             if (!fullScreen) {
-                glutFullScreen();
+                enterFullScreen();
             } else {
                 leaveFullScreen();
             }

@@ -17,6 +17,9 @@ extern bool firstFrame;
 extern std::int32_t lastStampMs;
 
 void onReshape(int width, int height);
+// Asks for full screen: the whole screen from its top-left corner, with or
+// without a window manager.
+void enterFullScreen();
 // Asks for the start-up position and size, and sees that the window gets
 // them even where freeglut gives back the size from before full screen.
 void leaveFullScreen();

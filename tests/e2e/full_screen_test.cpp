@@ -5,33 +5,21 @@ namespace {
 
 using FullScreen = GameWindowTest;
 
-// Waits until the window has this size (and, when given, this place).
-::testing::AssertionResult hasGeometry(XClient& x, XWindow window, int width, int height,
-                                       const Rect* at = nullptr) {
-    Rect g;
-    if (waitUntil([&] {
-            g = x.geometry(window);
-            return g.width == width && g.height == height && (!at || g == *at);
-        }))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the window is " << g.width << " x " << g.height << " at ("
-                                         << g.x << ", " << g.y << ")";
-}
-
 const Rect START{100, 50, 400, 600};
 
-TEST_F(FullScreen, FTakesTheScreenWithABoardForItAndBringsBackTheStartWindow) {
+TEST_F(FullScreen, FCoversTheScreenWithABoardForItAndBringsBackTheStartWindow) {
     aimAt(300, 350);
     fire();
+    // All of the screen from its top-left corner, not moved off it.
     const Rect screen = x->screen();
     type('f');
-    ASSERT_TRUE(hasGeometry(*x, window, screen.width, screen.height));
+    ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
     reshape(model, screen.width, screen.height);
     ASSERT_EQ(model.board.cols, screen.width / CELL_SIZE);
     EXPECT_TRUE(showsGame(model));
     // The pointer did not move, but the window did: the keys still reach it.
     type('f');
-    ASSERT_TRUE(hasGeometry(*x, window, 400, 600, &START));
+    ASSERT_TRUE(hasGeometry(400, 600, &START));
     reshape(model, 400, 600);
     EXPECT_TRUE(showsGame(model));
     EXPECT_EQ(program->err(), "");
@@ -44,11 +32,11 @@ TEST_F(FullScreen, LeavingItBringsBackTheStartWindowWhateverTheSizeBefore) {
     aimAt(300, 400);
     type('f');
     const Rect screen = x->screen();
-    ASSERT_TRUE(hasGeometry(*x, window, screen.width, screen.height));
+    ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
     reshape(model, screen.width, screen.height);
     EXPECT_TRUE(showsGame(model));
     type('f');
-    ASSERT_TRUE(hasGeometry(*x, window, 400, 600, &START));
+    ASSERT_TRUE(hasGeometry(400, 600, &START));
     // Without a window manager freeglut first gives back the size from before
     // full screen, and the program answers that change of size like any other
     // before its window comes back to the start-up size.

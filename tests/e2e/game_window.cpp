@@ -65,6 +65,23 @@ void compare(std::ostringstream& out, const Image& image, double x, double y, co
     if (!looksLike(seen, want))
         out << what << ": " << toString(want) << " expected, " << toString(seen) << " shown\n";
 }
+
+// The barrel is drawn over the board.
+bool inBarrelsReach(const Game& game, const Point& p) {
+    return std::hypot(p.x - game.cannon.x, p.y - game.cannon.y) < BARREL_LENGTH + 4;
+}
+
+// The centre of the shots indicator's disc i, under the floor line.
+Point indicatorDisc(const Board& b, int i) {
+    return {b.left + (i + 0.5) * CELL_SIZE, b.top - (b.rows + 0.5) * CELL_SIZE - 2};
+}
+
+// The bubble colour 1 to 6 a pixel shows, or 0 for none.
+int bubbleColourOf(const Rgb& seen) {
+    for (int colour = 1; colour <= 6; ++colour)
+        if (looksLike(seen, rgbOf(Palette[colour]))) return colour;
+    return 0;
+}
 }  // namespace
 
 std::string differences(const Image& image, const Game& game) {
@@ -74,25 +91,45 @@ std::string differences(const Image& image, const Game& game) {
     for (int r = 0; r < b.rows; ++r)
         for (int c = 0; c < b.cols; ++c) {
             const Point p = b.cellCentre(r, c);
-            // The barrel is drawn over the board.
-            if (std::hypot(p.x - game.cannon.x, p.y - game.cannon.y) < BARREL_LENGTH + 4) continue;
+            if (inBarrelsReach(game, p)) continue;
             const int colour = b.cells[r][c].colour;
             compare(out, image, p.x, p.y, colour == 0 ? WHITE : rgbOf(Palette[colour]),
                     "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")");
         }
     // The shots indicator: a grey disc for each shot left but the last, the
     // next bubble's colour for the last, and nothing after it.
-    const double y = b.top - (b.rows + 0.5) * CELL_SIZE - 2;
     for (int i = 0; i < SHOTS_PER_ROW; ++i) {
         Rgb want = WHITE;
         if (i < game.shotsLeft - 1)
             want = rgbOf(Palette[0]);
         else if (i == game.shotsLeft - 1)
             want = rgbOf(Palette[game.nextBubble.colour]);
-        compare(out, image, b.left + (i + 0.5) * CELL_SIZE, y, want,
-                "shots indicator disc " + std::to_string(i));
+        const Point p = indicatorDisc(b, i);
+        compare(out, image, p.x, p.y, want, "shots indicator disc " + std::to_string(i));
     }
     return out.str();
+}
+
+std::string differencesFromAFreshGame(const Image& image, int width, int height) {
+    if (image.empty()) return "no window to look at";
+    if (image.width != width || image.height != height) return "the window has another size";
+    Game game = startedGame();
+    reshape(game, width, height);
+    std::ostringstream out;
+    Board& b = game.board;
+    for (int r = 0; r < b.rows / 2; ++r)
+        for (int c = 0; c < b.cols; ++c) {
+            const Point p = b.cellCentre(r, c);
+            if (inBarrelsReach(game, p)) continue;
+            const Rgb seen = image.scene(p.x, p.y);
+            b.cells[r][c].colour = bubbleColourOf(seen);
+            if (b.cells[r][c].colour == 0)
+                out << "cell (" << r << ", " << c << "): a bubble expected, " << toString(seen) << " shown\n";
+        }
+    const Point last = indicatorDisc(b, SHOTS_PER_ROW - 1);
+    game.nextBubble.colour = bubbleColourOf(image.scene(last.x, last.y));
+    if (game.nextBubble.colour == 0) out << "the next bubble's colour not shown\n";
+    return out.str() + differences(image, game);
 }
 
 bool ringShown(const Image& image, const Board& board, GridPos cell, int colour) {
@@ -143,6 +180,7 @@ bool barrelAlong(const Image& image, const Cannon& cannon, double angle) {
 
 void GameWindowTest::SetUp() {
     xvfb = std::make_unique<XvfbServer>(1280, 1024);
+    if (underWindowManager_) windowManager = std::make_unique<WindowManager>(xvfb->display());
     program = std::make_unique<Program>(BUBBLE_SHOOTER, xvfb->display());
     x = std::make_unique<XClient>(xvfb->display());
     model = startedGame();
@@ -169,6 +207,26 @@ void GameWindowTest::TearDown() {
     if (waitUntil([&] { return (diff = differences(last = frame(), expected)).empty(); }))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the window shows another game:\n" << diff << keep(last);
+}
+
+::testing::AssertionResult GameWindowTest::showsFreshGame(int width, int height) {
+    Image last;
+    std::string diff;
+    if (waitUntil([&] { return (diff = differencesFromAFreshGame(last = frame(), width, height)).empty(); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window shows no game just started at " << width << " x "
+                                         << height << ":\n" << diff << keep(last);
+}
+
+::testing::AssertionResult GameWindowTest::hasGeometry(int width, int height, const Rect* at) {
+    Rect g;
+    if (waitUntil([&] {
+            g = x->geometry(window);
+            return g.width == width && g.height == height && (!at || g == *at);
+        }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window is " << g.width << " x " << g.height << " at ("
+                                         << g.x << ", " << g.y << ")";
 }
 
 std::string GameWindowTest::keep(const Image& image) {

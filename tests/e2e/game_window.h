@@ -12,6 +12,7 @@
 
 #include "game/game.h"
 #include "tests/support/program.h"
+#include "tests/support/window_manager.h"
 #include "tests/support/x_client.h"
 #include "tests/support/xvfb.h"
 
@@ -38,6 +39,12 @@ void settle(Game& game);
 // cells and the shots indicator, looked at in their centres. Empty when they
 // agree. Cells off the screen or in reach of the barrel are not looked at.
 std::string differences(const Image& image, const Game& game);
+// The same for a game just started in a window of this size: the board laid
+// out for the size, its top half dealt and the rest empty, six shots left.
+// The colours are read from the window, so it holds whatever the program's
+// random draws were: under a window manager the test cannot know how many
+// changes of size, each with a new game, the window went through.
+std::string differencesFromAFreshGame(const Image& image, int width, int height);
 // Whether the targeting aid's ring is drawn in a cell: its outline in the
 // colour, white in its middle.
 bool ringShown(const Image& image, const Board& board, GridPos cell, int colour);
@@ -52,9 +59,12 @@ bool barrelAlong(const Image& image, const Cannon& cannon, double angle);
 const Rgb WHITE{255, 255, 255};
 const Rgb BLACK{0, 0, 0};
 
-// Each test gets its own X server and its own program, started fresh.
+// Each test gets its own X server and its own program, started fresh; with
+// a window manager, that is started on the server before the program.
 class GameWindowTest : public ::testing::Test {
 protected:
+    explicit GameWindowTest(bool underWindowManager = false)
+        : underWindowManager_(underWindowManager) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -65,12 +75,18 @@ protected:
     // Waits until a capture satisfies `check`.
     ::testing::AssertionResult shows(const std::function<bool(const Image&)>& check,
                                      const std::string& what);
+    // Waits until the window has this size and shows a game just started in it.
+    ::testing::AssertionResult showsFreshGame(int width, int height);
+    // Waits until the window's drawing area has this size (and, when given,
+    // this place on the screen).
+    ::testing::AssertionResult hasGeometry(int width, int height, const Rect* at = nullptr);
 
     // Puts the pointer at a position in the window and waits until the barrel
     // follows (unless the end screen is up); the model takes the same aim.
     void aimAt(int wx, int wy);
-    // Keys go to the window under the pointer (there is no window manager),
-    // so aim inside the window first.
+    // Keys go to the window with the keyboard focus: with no window manager
+    // the one under the pointer, so aim inside the window first; a window
+    // manager gives the focus to the new window.
     void type(char c) { x->type(c); }
     // Fires in the model and in the program, and waits until the shot has
     // come to rest in both, or the end screen is up when it lost the game.
@@ -84,6 +100,7 @@ protected:
     std::string keep(const Image& image);
 
     std::unique_ptr<XvfbServer> xvfb;
+    std::unique_ptr<WindowManager> windowManager;
     std::unique_ptr<Program> program;
     std::unique_ptr<XClient> x;
     XWindow window = 0;
@@ -91,5 +108,6 @@ protected:
     Game model{400.0, 600.0};
 
 private:
+    bool underWindowManager_;
     int kept_ = 0;
 };

@@ -76,19 +76,42 @@ Rect XClient::screen() const {
     return {0, 0, DisplayWidth(dpy_, s), DisplayHeight(dpy_, s)};
 }
 
-XWindow XClient::findWindow(const std::string& title) {
-    Window root = DefaultRootWindow(dpy_), parent = 0, *children = nullptr;
+XWindow XClient::root() const { return DefaultRootWindow(dpy_); }
+
+namespace {
+XWindow findIn(Display* dpy, Window parent, const std::string& title) {
+    Window root = 0, up = 0, *children = nullptr;
     unsigned int count = 0;
     XWindow found = 0;
-    if (!XQueryTree(dpy_, root, &root, &parent, &children, &count)) return 0;
+    if (!XQueryTree(dpy, parent, &root, &up, &children, &count)) return 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes a;
-        if (XGetWindowAttributes(dpy_, children[i], &a) && a.map_state == IsViewable &&
-            titleOf(dpy_, children[i]) == title)
-            found = children[i];
+        if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable) continue;
+        found = titleOf(dpy, children[i]) == title ? children[i] : findIn(dpy, children[i], title);
     }
     if (children) XFree(children);
     return found;
+}
+}  // namespace
+
+XWindow XClient::findWindow(const std::string& title) { return findIn(dpy_, root(), title); }
+
+std::vector<unsigned long> XClient::property(XWindow window, const std::string& name) {
+    return items32(window, name, AnyPropertyType);
+}
+
+unsigned long XClient::atom(const std::string& name) { return XInternAtom(dpy_, name.c_str(), False); }
+
+void XClient::askWindowManager(XWindow window, const std::string& message,
+                               const std::array<long, 5>& data) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = atom(message);
+    e.xclient.format = 32;
+    for (int i = 0; i < 5; ++i) e.xclient.data.l[i] = data[i];
+    XSendEvent(dpy_, root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    sync();
 }
 
 Rect XClient::geometry(XWindow window) {
@@ -105,8 +128,8 @@ Image XClient::capture(XWindow window) {
     Image image;
     XWindowAttributes a;
     if (!XGetWindowAttributes(dpy_, window, &a) || a.map_state != IsViewable) return image;
-    // Only the part on the screen can be read (freeglut's full screen with no
-    // window manager leaves some of the window off it); the rest is marked.
+    // Only the part on the screen can be read (a window can be moved partly
+    // off it); the rest is marked.
     const Rect g = geometry(window);
     const Rect s = screen();
     const int x0 = std::max(0, -g.x), y0 = std::max(0, -g.y);
@@ -190,15 +213,20 @@ std::pair<std::string, std::string> XClient::windowClass(XWindow window) {
 }
 
 std::vector<unsigned long> XClient::cardinals(XWindow window, const std::string& property) {
-    Atom type = None;
+    return items32(window, property, XA_CARDINAL);
+}
+
+std::vector<unsigned long> XClient::items32(XWindow window, const std::string& property,
+                                            unsigned long type) {
+    Atom actualType = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> values;
     // Long enough for any icon a window would offer, in one request.
-    if (XGetWindowProperty(dpy_, window, XInternAtom(dpy_, property.c_str(), False), 0, 1 << 22, False,
-                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
-        type == XA_CARDINAL && format == 32 && data) {
+    if (XGetWindowProperty(dpy_, window, atom(property), 0, 1 << 22, False, type, &actualType,
+                           &format, &count, &after, &data) == Success &&
+        (type == AnyPropertyType || actualType == type) && format == 32 && data) {
         // Xlib hands 32-bit values over as longs.
         const long* longs = reinterpret_cast<const long*>(data);
         for (unsigned long i = 0; i < count; ++i) values.push_back(static_cast<unsigned long>(longs[i]) & 0xFFFFFFFFul);

@@ -1,7 +1,9 @@
 #pragma once
-// A test's own connection to an X server: it finds a top-level window by its
-// title, reads the window's geometry and pixels, and drives real input
-// through the XTest extension (pointer, buttons, keys) as a user would.
+// A test's own connection to an X server: it finds a window by its title,
+// reads the window's geometry, properties and pixels, drives real input
+// through the XTest extension (pointer, buttons, keys) as a user would, and
+// asks a window manager for what its pagers and taskbars may ask.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -59,9 +61,20 @@ public:
 
     Display* display() const { return dpy_; }
     Rect screen() const;
+    XWindow root() const;
 
-    // A mapped top-level window with this title, or 0 when there is none.
+    // A viewable window with this title, or 0 when there is none: a child of
+    // the root, or with a window manager one inside the frame it put around it.
     XWindow findWindow(const std::string& title);
+    // A window property of 32-bit items of any type (cardinals, atoms,
+    // windows); empty when the window has no such property.
+    std::vector<unsigned long> property(XWindow window, const std::string& name);
+    // The atom of a name (created if it did not exist yet).
+    unsigned long atom(const std::string& name);
+    // Sends the window manager a request about `window`, as a pager or a
+    // taskbar does: a client message to the root window.
+    void askWindowManager(XWindow window, const std::string& message,
+                          const std::array<long, 5>& data);
     // The window's drawing area on the screen; a zero rect once it is gone.
     Rect geometry(XWindow window);
     // The window's pixels; empty when the window is gone or not viewable.
@@ -92,5 +105,8 @@ public:
     std::vector<unsigned long> cardinals(XWindow window, const std::string& property);
 
 private:
+    // The items of a 32-bit property of this type (AnyPropertyType for any).
+    std::vector<unsigned long> items32(XWindow window, const std::string& property, unsigned long type);
+
     Display* dpy_ = nullptr;
 };

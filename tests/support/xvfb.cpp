@@ -2,26 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
 #include <string>
 
-namespace {
-void stop(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        usleep(10000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-}  // namespace
+#include "tests/support/child.h"
 
 XvfbServer::XvfbServer(int screenWidth, int screenHeight) {
     int fds[2];
@@ -58,11 +45,11 @@ XvfbServer::XvfbServer(int screenWidth, int screenHeight) {
     }
     close(fds[0]);
     if (number.empty() || number.back() != '\n') {
-        stop(pid_);
+        stopChild(pid_);
         throw std::runtime_error("Xvfb did not start");
     }
     number.pop_back();
     display_ = ":" + number;
 }
 
-XvfbServer::~XvfbServer() { stop(pid_); }
+XvfbServer::~XvfbServer() { stopChild(pid_); }

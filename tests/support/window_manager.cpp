@@ -1,0 +1,73 @@
+#include "tests/support/window_manager.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/support/child.h"
+#include "tests/support/x_client.h"
+
+namespace {
+// Whether a window manager runs on the display: the root names a window that
+// names itself, and the hints it supports include full screen.
+bool managing(XClient& x) {
+    const auto check = x.property(x.root(), "_NET_SUPPORTING_WM_CHECK");
+    if (check.size() != 1 || x.property(static_cast<XWindow>(check[0]), "_NET_SUPPORTING_WM_CHECK") != check)
+        return false;
+    const auto hints = x.property(x.root(), "_NET_SUPPORTED");
+    return std::count(hints.begin(), hints.end(), x.atom("_NET_WM_STATE_FULLSCREEN")) == 1;
+}
+}  // namespace
+
+WindowManager::WindowManager(const std::string& display) {
+    char folder[] = "/tmp/bubble-wm-XXXXXX";
+    if (!mkdtemp(folder)) throw std::runtime_error("cannot make a folder for the window manager");
+    folder_ = folder;
+    const std::string config = folder_ + "/config", cache = folder_ + "/cache";
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+        const int devnull = open("/dev/null", O_RDWR);
+        dup2(devnull, 0);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    try {
+        XClient x(display);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!managing(x)) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                throw std::runtime_error("openbox ended at once (is it installed?)");
+            }
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("openbox did not take over the screen");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
+
+WindowManager::~WindowManager() { stop(); }
+
+void WindowManager::stop() {
+    stopChild(pid_);
+    pid_ = -1;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
