@@ -32,5 +32,12 @@ void identifyWindow() {
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()),
                     static_cast<int>(icon.size()));
+
+    // A window manager reads WM_CLASS when it takes a window on, and
+    // glutCreateWindow has shown the window already, before it had a class.
+    // Withdrawn and shown again, the window is taken on afresh, with its
+    // class; no frame has been drawn yet, and it keeps its place and size.
+    XWithdrawWindow(display, window, DefaultScreen(display));
+    XMapWindow(display, window);
     XFlush(display);
 }
