@@ -1,6 +1,7 @@
 // What the window tells the desktop: whose it is (WM_CLASS, as the desktop
-// entry's StartupWMClass names it), which process shows it, and the game's
-// icon, pixel for pixel the icon files that are installed.
+// entry's StartupWMClass names it, and as a window manager sees it), which
+// process shows it, and the game's icon, pixel for pixel the icon files that
+// are installed.
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -100,6 +101,20 @@ TEST_F(WindowIdentity, ShowsTheInstalledIconAtEachSize) {
                       << " shown, " << file.argb[i] << " in the file";
         EXPECT_EQ(first.str(), "");
     }
+}
+
+// A window manager reads WM_CLASS when it takes a window on, and may never
+// look again; openbox keeps what it read as _OB_APP_NAME and _OB_APP_CLASS.
+class WindowIdentityUnderWindowManager : public GameWindowTest {
+protected:
+    WindowIdentityUnderWindowManager() : GameWindowTest(true) {}
+};
+
+TEST_F(WindowIdentityUnderWindowManager, TheWindowManagerTakesTheWindowOnWithItsClass) {
+    EXPECT_EQ(x->text(window, "_OB_APP_NAME"), "bubble-shooter");
+    EXPECT_EQ(x->text(window, "_OB_APP_CLASS"), "Bubble-shooter");
+    EXPECT_EQ(program->out(), banner());
+    EXPECT_EQ(program->err(), "");
 }
 
 }  // namespace

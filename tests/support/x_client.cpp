@@ -216,6 +216,20 @@ std::vector<unsigned long> XClient::cardinals(XWindow window, const std::string&
     return items32(window, property, XA_CARDINAL);
 }
 
+std::string XClient::text(XWindow window, const std::string& property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string value;
+    if (XGetWindowProperty(dpy_, window, atom(property), 0, 1 << 16, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) == Success &&
+        format == 8 && data)
+        value.assign(reinterpret_cast<const char*>(data), count);
+    if (data) XFree(data);
+    return value;
+}
+
 std::vector<unsigned long> XClient::items32(XWindow window, const std::string& property,
                                             unsigned long type) {
     Atom actualType = None;

@@ -103,6 +103,8 @@ public:
     // CARDINAL property (empty when it is unset or of another type).
     std::pair<std::string, std::string> windowClass(XWindow window);
     std::vector<unsigned long> cardinals(XWindow window, const std::string& property);
+    // A text property of any type (STRING, UTF8_STRING); empty when unset.
+    std::string text(XWindow window, const std::string& property);
 
 private:
     // The items of a 32-bit property of this type (AnyPropertyType for any).
