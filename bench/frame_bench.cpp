@@ -1,26 +1,34 @@
-// The cost of a frame of play against the cost of an empty frame, at the
-// window sizes a player meets, in a real window on a private X server: the
-// real display callback draws the start-of-game board with the targeting aid
-// on and a bubble in flight, once with the kept board and once drawn
-// straightforwardly, and an empty frame only clears and swaps; the landing
-// frame is a kept one in which a cell has changed since the last. The four are
-// measured in turn, block after block, so all see the same load on the
-// machine; the medians of the blocks and their ratios to the empty frame are
-// printed, and whether the two drawings left the same pixels in the window.
+// The cost of a frame of play against a bare frame (clear and swap), at the
+// window sizes a player meets, in real windows on a private X server. The
+// real display callback draws four kinds of frame of a game, each with every
+// way of drawing a frame: the start-of-game board with the targeting aid on
+// and the pointer sweeping, a bubble in flight, a bubble landing in every
+// frame, and the frames while a large group falls. The bare frame has a
+// window of its own beside the game's, of the same size, so that its swaps
+// never touch the game window's buffers. Every frame is timed on its own,
+// up to the moment the renderer and the X server have finished it; the
+// kinds of frame and the drawings take turns, block after block, so all see
+// the same load on the machine. It prints the median and the 99th
+// percentile frame time of each, the share of the bare frame's rate that
+// the median gives, and whether every drawing left the window showing what
+// the straightforward drawing shows.
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/shell.h"
+#include "game/random.h"
 #include "render/render.h"
 #include "tests/support/xvfb.h"
 
@@ -32,78 +40,164 @@ struct Size {
     int height;
 };
 constexpr Size SIZES[] = {{400, 600}, {1920, 1080}, {3840, 2160}};
+constexpr Size LARGEST = {3840, 2160};
+
+struct Drawing {
+    const char* name;
+    FrameDrawing drawing;
+};
+// Timed against the bare frame; the straightforward drawing is the picture
+// the others must show, and is too slow on a large board to be worth timing.
+const Drawing TIMED[] = {{"kept", FrameDrawing::Kept}};
+
+int gameWindow = 0;
+int bareWindow = 0;
 
 void ignoreDisplay() {}
+void ignoreReshape(int, int) {}
 
-// Waits, with a deadline, for the window manager-less server to give the
-// window its new size and for the game to have answered the reshape.
-void resizeWindow(int width, int height) {
+// Waits, with a deadline, for the window manager-less server to give both
+// windows their new size and for the game to have answered the reshape.
+void resizeWindows(int width, int height) {
+    glutSetWindow(bareWindow);
+    glutReshapeWindow(width, height);
+    glutSetWindow(gameWindow);
     glutReshapeWindow(width, height);
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (windowWidth != width || windowHeight != height) {
+    while (windowWidth != width || windowHeight != height ||
+           glutGet(GLUT_WINDOW_WIDTH) != width || glutGet(GLUT_WINDOW_HEIGHT) != height) {
         if (Clock::now() > deadline)
             throw std::runtime_error("the window did not reach " + std::to_string(width) + "x" +
                                      std::to_string(height));
         glutMainLoopEvent();
+        glutSetWindow(gameWindow);
     }
+    glutSetWindow(bareWindow);
+    while (glutGet(GLUT_WINDOW_WIDTH) != width || glutGet(GLUT_WINDOW_HEIGHT) != height) {
+        if (Clock::now() > deadline) throw std::runtime_error("the bare window did not follow");
+        glutMainLoopEvent();
+        glutSetWindow(bareWindow);
+    }
+    glViewport(0, 0, width, height);
+    glutSetWindow(gameWindow);
 }
 
-// What a player sees a moment after the first shot of a game: the aid on,
-// the pointer up and to the right, and the bubble a little way out.
-void startOfGame() {
+// The same board in every block: the generator starts where a run starts.
+void newGame() {
+    setRandomState(1);
     game.reset();
     game.aimAid = true;
-    game.cannon.angle = 70;
-    game.fire();
-    game.update(0.05);
     game.cannon.angle = 60;
 }
 
-void keptFrame() {
-    setFrameDrawing(FrameDrawing::Kept);
-    onDisplay();
+// A kind of frame: how its game starts, and the model's step before each
+// frame; a step that returns false has ended the block.
+struct Kind {
+    const char* name;
+    std::function<void()> start;
+    std::function<bool()> step;
+    bool wholeRun;  // a block is the whole of one run of steps, however long
+};
+
+// The pointer sweeping to and fro above the cannon, the ring following it.
+double sweep = 0.25;
+bool sweepAim() {
+    game.cannon.angle += sweep;
+    if (game.cannon.angle > 120 || game.cannon.angle < 60) sweep = -sweep;
+    return true;
 }
 
-// A frame in which a bubble lands: one cell of the board changes colour
-// before every frame, so the kept background is brought up to date each time.
-void landingFrame() {
-    Cell& cell = game.board.cells[0][0];
+// A bubble flying at 1000 units a second in frames of 1/120 s; when it would
+// land it starts again from the muzzle, so the board never changes.
+Game& inFlight() {
+    static Game start(400.0, 600.0);
+    return start;
+}
+void fireOnce() {
+    newGame();
+    game.cannon.angle = 80;
+    game.fire();
+    inFlight() = game;
+}
+bool flyOn() {
+    Game next = game;
+    next.update(1.0 / 120);
+    game = next.bullet.active ? next : inFlight();
+    return true;
+}
+
+// One cell of the lowest occupied row changes colour before every frame.
+bool landOne() {
+    Cell& cell = game.board.cells[game.board.rows / 2 - 1][game.board.cols / 2];
     cell.colour = cell.colour % 6 + 1;
-    keptFrame();
+    return true;
 }
 
-void straightforwardFrame() {
-    setFrameDrawing(FrameDrawing::Straightforward);
+// The lowest five rows of bubbles in one colour, removed as a group by a
+// bubble landing in them, with whatever hung from them only; then frames of
+// 1/60 s until the last of them has fallen out of the window.
+void removeGroup() {
+    newGame();
+    Board& board = game.board;
+    const int half = board.rows / 2;
+    for (int r = std::max(0, half - 5); r < half; ++r)
+        for (Cell& cell : board.cells[r]) cell.colour = 1;
+}
+bool fallOn() {
+    if (game.fallingBubbles.empty()) {
+        if (game.board.cells[game.board.rows / 2 - 1][0].colour == 0) return false;
+        game.dropCells(GridPos{game.board.rows / 2 - 1, 0});
+        return true;
+    }
+    game.update(1.0 / 60);
+    return !game.fallingBubbles.empty();
+}
+
+const Kind KINDS[] = {
+    {"start of game", newGame, sweepAim, false},
+    {"bubble in flight", fireOnce, flyOn, false},
+    {"bubble landing", newGame, landOne, false},
+    {"group falling", removeGroup, fallOn, true},
+};
+
+void gameFrame(FrameDrawing drawing) {
+    setFrameDrawing(drawing);
     onDisplay();
 }
 
-void emptyFrame() {
+void bareFrame() {
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glutSwapBuffers();
 }
 
-// Frames per second over one block of at least `seconds`, counted only once
-// the renderer and the X server have finished every frame of it.
-double measure(void (*frame)(), double seconds) {
+// The time of one frame, up to the moment the renderer and the X server have
+// finished it.
+double timed(const std::function<void()>& frame) {
     const auto start = Clock::now();
-    long frames = 0;
-    double elapsed = 0;
-    do {
-        frame();
-        ++frames;
-        if (frames % 8 == 0 || std::chrono::duration<double>(Clock::now() - start).count() >= seconds) {
-            glFinish();
-            XSync(glXGetCurrentDisplay(), False);
-        }
-        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    } while (elapsed < seconds || frames < 3);
-    return static_cast<double>(frames) / elapsed;
+    frame();
+    glFinish();
+    XSync(glXGetCurrentDisplay(), False);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// What the window shows after one frame of the given drawing, as 0xRRGGBB.
-std::vector<unsigned long> windowPixels(void (*frame)(), int width, int height) {
-    frame();
+// One block of frames of a kind, appended to `times`. The first frames are
+// drawn untimed, so that a drawing that keeps pixels has kept them.
+void block(const Kind& kind, const std::function<void()>& frame, double seconds,
+           std::vector<double>& times) {
+    kind.start();
+    for (int i = 0; i < 2; ++i) frame();
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (kind.step()) {
+        times.push_back(timed(frame));
+        if (!kind.wholeRun && Clock::now() >= end) break;
+    }
+    glutMainLoopEvent();
+    glutSetWindow(gameWindow);
+}
+
+// What the window shows, as 0xRRGGBB.
+std::vector<unsigned long> windowPixels(int width, int height) {
     glFinish();
     Display* const display = glXGetCurrentDisplay();
     XSync(display, False);
@@ -120,14 +214,41 @@ std::vector<unsigned long> windowPixels(void (*frame)(), int width, int height) 
     return pixels;
 }
 
-double median(std::vector<double> values) {
+// Whether a drawing leaves the window showing what the straightforward one
+// does, frame after frame of each kind.
+bool samePicture(FrameDrawing drawing, const Size& size) {
+    bool same = true;
+    for (const Kind& kind : KINDS) {
+        kind.start();
+        for (int frame = 0; frame < 6 && kind.step(); ++frame) {
+            gameFrame(drawing);
+            const std::vector<unsigned long> seen = windowPixels(size.width, size.height);
+            gameFrame(FrameDrawing::Straightforward);
+            const std::vector<unsigned long> plain = windowPixels(size.width, size.height);
+            gameFrame(drawing);
+            for (std::size_t i = 0; i < seen.size(); ++i)
+                if (seen[i] != plain[i]) {
+                    std::fprintf(stderr, "%s, frame %d: differs at (%zu, %zu): %06lx for %06lx\n",
+                                 kind.name, frame, i % size.width, i / size.width, seen[i], plain[i]);
+                    same = false;
+                    break;
+                }
+        }
+    }
+    return same;
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double at = p * static_cast<double>(values.size() - 1);
+    const std::size_t low = static_cast<std::size_t>(std::floor(at));
+    const std::size_t high = std::min(low + 1, values.size() - 1);
+    return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
 }
 
 struct Options {
-    double seconds = 0.4;
+    double seconds = 0.25;
     int rounds = 5;
 };
 
@@ -150,68 +271,79 @@ Options parse(int argc, char** argv) {
     }
     return options;
 }
+
+void printRow(const char* size, const char* kind, const char* drawing, const std::vector<double>& times,
+              double bareMedian) {
+    const double median = percentile(times, 0.5);
+    std::printf("%-10s %-17s %-9s %10.3f %10.3f", size, kind, drawing, median, percentile(times, 0.99));
+    if (bareMedian > 0)
+        std::printf(" %9.2f\n", bareMedian / median);
+    else
+        std::printf(" %9s\n", "");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
-    // Big enough for the largest window, placed at the screen's corner.
-    XvfbServer server(3840, 2160);
+    // The two largest windows side by side, placed at the screen's top.
+    XvfbServer server(2 * LARGEST.width, LARGEST.height);
     setenv("DISPLAY", server.display().c_str(), 1);
     int glutArgc = 1;
     char* glutArgv[] = {argv[0], nullptr};
     glutInit(&glutArgc, glutArgv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
-    glutInitWindowPosition(0, 0);
     glutInitWindowSize(400, 600);
-    const int window = glutCreateWindow("Frame benchmark");
+    glutInitWindowPosition(LARGEST.width, 0);
+    bareWindow = glutCreateWindow("Bare frame");
+    glutDisplayFunc(ignoreDisplay);
+    glutReshapeFunc(ignoreReshape);
+    glutInitWindowPosition(0, 0);
+    gameWindow = glutCreateWindow("Frame benchmark");
     glutDisplayFunc(ignoreDisplay);
     glutReshapeFunc(onReshape);
 
     std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    std::printf("%d rounds of %.2f s blocks per measure; medians of the frames per second\n",
+    std::printf("%d rounds of %.2f s blocks (a whole fall for a falling group); frame times in ms;\n"
+                "share: the bare frame's median time over the drawing's, 1 or more is as fast\n",
                 options.rounds, options.seconds);
-    std::printf("%-11s %10s %10s %10s %12s %12s %14s %14s\n", "window", "empty fps", "kept fps",
-                "plain fps", "kept ratio", "plain ratio", "landing ratio", "same picture");
+    std::printf("%-10s %-17s %-9s %10s %10s %9s\n", "window", "frame", "drawing", "median", "99th pct",
+                "share");
+    bool allSame = true;
     for (const Size& size : SIZES) {
-        resizeWindow(size.width, size.height);
-        startOfGame();
-        for (int i = 0; i < 5; ++i) {
-            emptyFrame();
-            keptFrame();
-            straightforwardFrame();
-        }
-        const std::vector<unsigned long> a = windowPixels(keptFrame, size.width, size.height);
-        const std::vector<unsigned long> b = windowPixels(straightforwardFrame, size.width, size.height);
-        long differ = 0;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i]) {
-                if (differ++ < 5)
-                    std::fprintf(stderr, "differ at (%zu, %zu): %06lx %06lx\n", i % size.width,
-                                 i / size.width, a[i], b[i]);
-            }
-        const bool same = differ == 0;
-        std::vector<double> empty;
-        std::vector<double> kept;
-        std::vector<double> plain;
-        std::vector<double> landing;
-        for (int round = 0; round < options.rounds; ++round) {
-            empty.push_back(measure(emptyFrame, options.seconds));
-            kept.push_back(measure(keptFrame, options.seconds));
-            plain.push_back(measure(straightforwardFrame, options.seconds));
-            landing.push_back(measure(landingFrame, options.seconds));
-            glutMainLoopEvent();
-        }
-        const double e = median(empty);
-        const double k = median(kept);
-        const double p = median(plain);
-        const double l = median(landing);
+        resizeWindows(size.width, size.height);
         const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
-        std::printf("%-11s %10.1f %10.1f %10.1f %12.2f %12.2f %14.2f %14s\n", name.c_str(), e, k, p,
-                    k / e, p / e, l / e, same ? "yes" : "NO");
-        std::fflush(stdout);
+        // The GL takes the new size of a window's buffers from the first
+        // frames drawn after the change, not all from the very first.
+        newGame();
+        for (int i = 0; i < 3; ++i) gameFrame(FrameDrawing::Straightforward);
+        for (const Drawing& d : TIMED) {
+            if (!samePicture(d.drawing, size)) {
+                std::printf("%-10s the %s drawing does NOT show the straightforward picture\n",
+                            name.c_str(), d.name);
+                allSame = false;
+            }
+        }
+        for (const Kind& kind : KINDS) {
+            std::vector<double> bare;
+            std::vector<std::vector<double>> drawn(std::size(TIMED));
+            for (int round = 0; round < options.rounds; ++round) {
+                glutSetWindow(bareWindow);
+                block(kind, bareFrame, options.seconds, bare);
+                for (std::size_t d = 0; d < std::size(TIMED); ++d)
+                    block(kind, [&] { gameFrame(TIMED[d].drawing); }, options.seconds, drawn[d]);
+            }
+            const double bareMedian = percentile(bare, 0.5);
+            printRow(name.c_str(), kind.name, "bare", bare, 0);
+            for (std::size_t d = 0; d < std::size(TIMED); ++d)
+                printRow(name.c_str(), kind.name, TIMED[d].name, drawn[d], bareMedian);
+            std::fflush(stdout);
+        }
     }
+    std::printf("same picture as the straightforward drawing: %s\n", allSame ? "yes" : "NO");
+    setFrameDrawing(FrameDrawing::Kept);
     // Closed while the server still runs: it is stopped when `server` goes.
-    glutDestroyWindow(window);
+    glutDestroyWindow(gameWindow);
+    glutDestroyWindow(bareWindow);
     glutExit();
-    return 0;
+    return allSame ? 0 : 1;
 }
