@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     glutPassiveMotionFunc(onMotion);
     glutIdleFunc(onIdle);
     glutReshapeFunc(onReshape);
+    glutWindowStatusFunc(onWindowStatus);
     checkGLErrors("after initialization");
     glutMainLoop();
     return 0;

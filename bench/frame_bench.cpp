@@ -48,7 +48,7 @@ struct Drawing {
 };
 // Timed against the bare frame; the straightforward drawing is the picture
 // the others must show, and is too slow on a large board to be worth timing.
-const Drawing TIMED[] = {{"kept", FrameDrawing::Kept}};
+const Drawing TIMED[] = {{"kept", FrameDrawing::Kept}, {"damage", FrameDrawing::Damage}};
 
 int gameWindow = 0;
 int bareWindow = 0;

@@ -15,34 +15,9 @@
 
 #include "render/board_parts.h"
 #include "render/board_snapshot.h"
+#include "render/gl_view.h"
 
 namespace {
-// Everything on the GL's side that decides where the board's pixels fall:
-// the context (texture names belong to it) and the transformation.
-struct GlView {
-    const void* context = nullptr;
-    int window = 0;
-    GLint viewport[4] = {0, 0, 0, 0};
-    GLfloat projection[16] = {};
-    GLfloat modelview[16] = {};
-
-    static GlView current() {
-        GlView view;
-        view.context = glXGetCurrentContext();
-        view.window = glutGetWindow();
-        glGetIntegerv(GL_VIEWPORT, view.viewport);
-        glGetFloatv(GL_PROJECTION_MATRIX, view.projection);
-        glGetFloatv(GL_MODELVIEW_MATRIX, view.modelview);
-        return view;
-    }
-    bool sameContext(const GlView& o) const { return context == o.context && window == o.window; }
-    bool operator==(const GlView& o) const {
-        return sameContext(o) && std::memcmp(viewport, o.viewport, sizeof viewport) == 0 &&
-               std::memcmp(projection, o.projection, sizeof projection) == 0 &&
-               std::memcmp(modelview, o.modelview, sizeof modelview) == 0;
-    }
-};
-
 struct Kept {
     bool supported = false;  // this context can keep pixels in a texture
     bool anySize = false;    // textures need not be powers of two
@@ -60,12 +35,7 @@ Kept kept;
 long redraws = 0;
 
 bool hasExtension(const char* name) {
-    const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (all == nullptr) return false;
-    const std::size_t n = std::strlen(name);
-    for (const char* p = std::strstr(all, name); p != nullptr; p = std::strstr(p + n, name))
-        if ((p == all || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
-    return false;
+    return listsExtension(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), name);
 }
 
 // A new context: texture names of the old one mean nothing here.
@@ -125,20 +95,6 @@ void keepPixels(const GlView& view, int x, int y, int width, int height) {
     glPopAttrib();
 }
 
-// Whether window units are viewport pixels, as the game's projection makes
-// them: an orthographic projection of the viewport's size, no model-view.
-bool unitsArePixels(const GlView& view) {
-    const auto near = [](float a, double b) { return std::fabs(a - b) <= 1e-6 * std::fabs(b) + 1e-7; };
-    const float* p = view.projection;
-    const float* m = view.modelview;
-    for (int i = 0; i < 16; ++i)
-        if (!near(m[i], i % 5 == 0 ? 1.0 : 0.0)) return false;
-    const double w = view.viewport[2];
-    const double h = view.viewport[3];
-    return near(p[0], 2 / w) && near(p[5], 2 / h) && near(p[12], -1) && near(p[13], -1) &&
-           near(p[15], 1) && near(p[1], 0) && near(p[4], 0) && near(p[3], 0) && near(p[7], 0);
-}
-
 // The rows of pixels in which the background is anything but white: the
 // bubbles down to the lowest occupied row, and the floor line, each with a
 // margin of 2 pixels past what a disc of radius 8 or a line 2 wide can
@@ -150,7 +106,7 @@ void findBands(const Board& board, const GlView& view) {
     kept.bandCount = 1;
     kept.bands[0][0] = 0;
     kept.bands[0][1] = height;
-    if (!unitsArePixels(view)) return;
+    if (!view.unitsArePixels()) return;
     const auto clampRow = [height](double y) { return std::min(std::max(static_cast<int>(y), 0), height); };
     int lowest = -1;
     for (int r = board.rows - 1; r >= 0 && lowest < 0; --r)
@@ -231,7 +187,7 @@ void putPixelsBack(const GlView& view) {
 // the squares' bounding box is kept. On a large board a landing otherwise
 // costs as much as a frame of the straightforward drawing.
 bool patchBackground(const Board& board, const GlView& view) {
-    if (!unitsArePixels(view) || !kept.board.sameGeometry(board)) return false;
+    if (!view.unitsArePixels() || !kept.board.sameGeometry(board)) return false;
     static std::vector<GridPos> changed;
     const std::size_t most =
         std::max<std::size_t>(16, static_cast<std::size_t>(board.rows) * board.cols / 8);

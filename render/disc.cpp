@@ -34,7 +34,7 @@ const UnitVertices unit;
 }  // namespace
 
 void emitDiscVertices() {
-    if (frameDrawing() == FrameDrawing::Kept) {
+    if (frameDrawing() != FrameDrawing::Straightforward) {
         for (int j = 0; j <= 12; ++j) glVertex3d(unit.x[j], unit.y[j], 0);
         return;
     }

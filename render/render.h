@@ -9,16 +9,29 @@
 // the bubble colours.
 extern const float Palette[7][3];
 
-// How a frame is drawn; the picture is the same either way. Kept (the
-// default) keeps the board's background (the clear, the floor line and the
+// How a frame is drawn; the window shows the same picture every way.
+// Damage (the default) keeps what the window shows in the back buffer too,
+// draws again only the rectangles in which something changed since the
+// frame it last presented, and presents only those; where the GL cannot
+// present a part of the window (GLX_MESA_copy_sub_buffer), it draws as Kept.
+// Kept keeps the board's background (the clear, the floor line and the
 // bubbles of the playing rows) in a texture and draws it again only when
 // the board, the game state, the window or the projection has changed, and
 // takes the disc's unit vertices from a table. Straightforward draws and
 // computes everything afresh on every frame; it is also what Kept falls
 // back to where the GL cannot keep pixels.
-enum class FrameDrawing { Kept, Straightforward };
+enum class FrameDrawing { Damage, Kept, Straightforward };
 void setFrameDrawing(FrameDrawing drawing);
 FrameDrawing frameDrawing();
+
+// The window or the back buffer may no longer show the last frame that
+// onDisplay presented: something else drew into the back buffer, or the
+// window lost pixels to another window. The next frame is drawn and
+// presented whole.
+void forgetPresentedFrame();
+// The GLUT window status callback: the window was covered, uncovered,
+// hidden or shown, any of which can lose what it showed.
+void onWindowStatus(int state);
 
 // The display callback: clears, draws the scene or the end screen, swaps.
 void onDisplay();

@@ -5,11 +5,14 @@
 
 #include "app/shell.h"
 #include "render/background.h"
+#include "render/damage.h"
 #include "render/disc_vertices.h"
 #include "render/render.h"
+#include "render/scene_parts.h"
 
 namespace {
-FrameDrawing drawing = FrameDrawing::Kept;
+FrameDrawing drawing = FrameDrawing::Damage;
+}  // namespace
 
 // Whether the barrel may reach the renderer as an axis-aligned rectangle:
 // at 0, 90 or 180 degrees, give or take far less than a pointer one pixel
@@ -17,6 +20,36 @@ FrameDrawing drawing = FrameDrawing::Kept;
 bool barrelIsAxisAligned(double angle) {
     const double off = std::fmod(std::fabs(angle), 90.0);
     return off < 0.01 || off > 89.99;
+}
+
+GridPos ringCell(const Board& board, const Bullet& probe) {
+    // A probe the trace cannot take would settle nowhere: no ring.
+    if (!board.canTrace(probe)) return NO_CELL;
+    GridPos hit;
+    GridPos landing;
+    board.trace(probe, hit, landing);
+    return landing;
+}
+
+void drawRing(const Board& board, GridPos cell, int colour) {
+    const Point centre = board.cellCentre(cell.row, cell.col);
+    glPushMatrix();
+    glTranslated(centre.x, centre.y, 0);
+    glColor3fv(Palette[colour]);
+    glPushMatrix();
+    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
+    glBegin(GL_LINE_LOOP);
+    emitDiscVertices();
+    glEnd();
+    glPopMatrix();
+    glPopMatrix();
+}
+
+void drawFallingBubble(const FallingBubble& bubble) {
+    glPushMatrix();
+    glTranslated(bubble.x, bubble.y, 0);
+    bubble.cell.drawDisc();
+    glPopMatrix();
 }
 
 // What is drawn over the board, in the order a player sees it stacked.
@@ -37,22 +70,22 @@ void drawMovingParts() {
     game.cannon.drawCannon();
     if (game.aimAid) game.board.drawAimMarker(muzzleShot(game.cannon, game.nextBubble.colour));
     game.bullet.drawBullet();
-    for (const FallingBubble& bubble : game.fallingBubbles) {
-        glPushMatrix();
-        glTranslated(bubble.x, bubble.y, 0);
-        bubble.cell.drawDisc();
-        glPopMatrix();
-    }
+    for (const FallingBubble& bubble : game.fallingBubbles) drawFallingBubble(bubble);
     drawShotsIndicator();
 }
-}  // namespace
 
 void setFrameDrawing(FrameDrawing mode) { drawing = mode; }
 FrameDrawing frameDrawing() { return drawing; }
 
 void onDisplay() {
+    if (drawing == FrameDrawing::Damage && drawDamage()) {
+        checkGLErrors("after drawing");
+        return;
+    }
+    // A swap leaves the back buffer undefined.
+    forgetPresentedFrame();
     const bool lost = game.state == Lost;
-    if (!lost && drawing == FrameDrawing::Kept && drawKeptBackground(game.board)) {
+    if (!lost && drawing != FrameDrawing::Straightforward && drawKeptBackground(game.board)) {
         drawMovingParts();
     } else {
         if (lost)
@@ -83,23 +116,8 @@ void Cannon::drawCannon() const {
 }
 
 void Board::drawAimMarker(const Bullet& probe) const {
-    // A probe the trace cannot take would settle nowhere: no ring.
-    if (!canTrace(probe)) return;
-    GridPos hit;
-    GridPos landing;
-    trace(probe, hit, landing);
-    if (landing.isNone()) return;
-    const Point centre = cellCentre(landing.row, landing.col);
-    glPushMatrix();
-    glTranslated(centre.x, centre.y, 0);
-    glColor3fv(Palette[probe.cell.colour]);
-    glPushMatrix();
-    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
-    glBegin(GL_LINE_LOOP);
-    emitDiscVertices();
-    glEnd();
-    glPopMatrix();
-    glPopMatrix();
+    const GridPos landing = ringCell(*this, probe);
+    if (!landing.isNone()) drawRing(*this, landing, probe.cell.colour);
 }
 
 void drawCentredText(const char* text, double x, double y) {

@@ -9,6 +9,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -150,6 +151,7 @@ Frame readWindow() {
 }
 
 void clearWhite() {
+    forgetPresentedFrame();
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -160,11 +162,18 @@ std::string colourName(int colour) {
 }
 
 std::string drawingName(const testing::TestParamInfo<FrameDrawing>& info) {
-    return info.param == FrameDrawing::Kept ? "Kept" : "Straightforward";
+    switch (info.param) {
+        case FrameDrawing::Damage: return "Damage";
+        case FrameDrawing::Kept: return "Kept";
+        case FrameDrawing::Straightforward: return "Straightforward";
+    }
+    return "?";
 }
 
 void PrintTo(FrameDrawing drawing, std::ostream* out) {
-    *out << (drawing == FrameDrawing::Kept ? "kept" : "straightforward");
+    std::string name = drawingName(testing::TestParamInfo<FrameDrawing>(drawing, 0));
+    name[0] = static_cast<char>(std::tolower(name[0]));
+    *out << name;
 }
 
 void setCells(Board& board, const std::vector<std::string>& picture) {

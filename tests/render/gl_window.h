@@ -54,7 +54,8 @@ void expectSeen(const Frame& frame, const std::vector<Seen>& expected);
 Frame readBack();
 // What the window shows, after onDisplay swapped the buffers.
 Frame readWindow();
-// A white window, as a frame of play starts.
+// A white back buffer, as a frame of play starts; the display callback then
+// no longer takes it for the last frame it presented.
 void clearWhite();
 
 // The name of a colour number, as Palette's table gives them.
@@ -69,20 +70,21 @@ void setCells(Board& board, const std::vector<std::string>& picture);
 // and empties its board.
 void layOut(int width, int height);
 
-// Every drawing test runs once with each way of drawing a frame, since both
-// must show the same; the kept drawing is put back after each test.
+// Every drawing test runs once with each way of drawing a frame, since all
+// must show the same; the default drawing is put back after each test.
 class DrawingTest : public testing::TestWithParam<FrameDrawing> {
 protected:
     void SetUp() override { setFrameDrawing(GetParam()); }
-    void TearDown() override { setFrameDrawing(FrameDrawing::Kept); }
+    void TearDown() override { setFrameDrawing(FrameDrawing::Damage); }
 };
 
 std::string drawingName(const testing::TestParamInfo<FrameDrawing>& info);
 void PrintTo(FrameDrawing drawing, std::ostream* out);
 
-// A suite of drawing tests, written with TEST_P, under both drawings.
-#define DRAWING_TEST_SUITE(suite)                                                              \
-    class suite : public DrawingTest {};                                                       \
-    INSTANTIATE_TEST_SUITE_P(, suite,                                                          \
-                             testing::Values(FrameDrawing::Kept, FrameDrawing::Straightforward), \
+// A suite of drawing tests, written with TEST_P, under every drawing.
+#define DRAWING_TEST_SUITE(suite)                                                                  \
+    class suite : public DrawingTest {};                                                           \
+    INSTANTIATE_TEST_SUITE_P(, suite,                                                              \
+                             testing::Values(FrameDrawing::Damage, FrameDrawing::Kept,             \
+                                             FrameDrawing::Straightforward),                       \
                              drawingName)

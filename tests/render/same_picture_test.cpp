@@ -1,12 +1,16 @@
-// The kept board background must not change a single pixel: every game
-// state here is shown with the kept drawing and with the straightforward
-// one, and the window's pixels are compared one for one. The kept drawing is
-// shown twice, since its first frame may draw the board afresh and only the
-// second puts kept pixels back; after a change between two frames the first
-// frame must already show the new board. Aims of 0 and 90 degrees are among
-// them: the barrel is then a rectangle, which the software renderer is
-// quickest to draw differently (see drawMovingParts).
+// The drawings that keep pixels between frames must not change a single
+// pixel of what the window shows: every game state here is shown with the
+// kept drawing, with the damage drawing and with the straightforward one,
+// and the window's pixels are compared one for one. The kept and the damage
+// drawing are shown twice, since their first frame may draw everything
+// afresh and only the second puts kept pixels back or leaves the window as
+// it was; after a change between two frames the first frame must already
+// show the change. Aims of 0 and 90 degrees are among them: the barrel is
+// then a rectangle, which the software renderer is quickest to draw
+// differently (see drawMovingParts).
 #include <gtest/gtest.h>
+
+#include <GL/glut.h>
 
 #include <functional>
 #include <string>
@@ -14,6 +18,7 @@
 
 #include "app/shell.h"
 #include "render/background.h"
+#include "render/damage.h"
 #include "render/render.h"
 #include "tests/render/gl_window.h"
 
@@ -21,7 +26,7 @@ namespace {
 Frame shown(FrameDrawing drawing) {
     setFrameDrawing(drawing);
     onDisplay();
-    setFrameDrawing(FrameDrawing::Kept);
+    setFrameDrawing(FrameDrawing::Damage);
     return readWindow();
 }
 
@@ -53,12 +58,17 @@ void warmUp() {
         for (int i = 0; i < 2; ++i) {
             game.cannon.angle = angle;
             shown(FrameDrawing::Kept);
+            shown(FrameDrawing::Damage);
             shown(FrameDrawing::Straightforward);
         }
 }
 
-// Both kept frames against the straightforward one; in play, the second kept
-// frame must have put the kept pixels back rather than drawn the board.
+// How many frames the damage drawing has drawn, whole or in part.
+long damageFrames() { return damageWholeFrames() + damagePartFrames(); }
+
+// Both kept frames and both damage frames against the straightforward one;
+// in play, the second kept frame must have put the kept pixels back rather
+// than drawn the board, and the second damage frame drawn nothing at all.
 void expectSamePicture() {
     const bool playing = game.state != Lost;
     const Frame first = shown(FrameDrawing::Kept);
@@ -67,9 +77,15 @@ void expectSamePicture() {
     if (playing) {
         EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the second frame drew the board";
     }
+    const Frame firstDamage = shown(FrameDrawing::Damage);
+    const long drawn = damageFrames();
+    const Frame secondDamage = shown(FrameDrawing::Damage);
+    EXPECT_EQ(damageFrames(), drawn) << "the second damage frame drew again what had not changed";
     const Frame plain = shown(FrameDrawing::Straightforward);
     expectSamePixels(plain, first, "first kept frame");
     expectSamePixels(plain, second, "second kept frame");
+    expectSamePixels(plain, firstDamage, "first damage frame");
+    expectSamePixels(plain, secondDamage, "second damage frame");
 }
 
 // Every playing row full, the six colours in diagonal stripes so that every
@@ -262,17 +278,124 @@ TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
          }},
     };
     warmUp();
+    for (const FrameDrawing drawing : {FrameDrawing::Kept, FrameDrawing::Damage})
+        for (const Change& c : changes) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(drawing == FrameDrawing::Kept ? "kept" : "damage");
+            c.setUp();
+            shown(drawing);
+            shown(drawing);
+            const long redraws = keptBackgroundRedraws();
+            const long drawn = damageFrames();
+            c.change();
+            const Frame changed = shown(drawing);
+            if (drawing == FrameDrawing::Kept)
+                EXPECT_EQ(keptBackgroundRedraws(), redraws + 1) << "the change was not seen";
+            else
+                EXPECT_EQ(damageFrames(), drawn + 1) << "the change was not seen";
+            expectSamePixels(shown(FrameDrawing::Straightforward), changed, "first frame after it");
+            expectSamePicture();
+        }
+    startGame(400, 600);
+}
+
+// The damage drawing's frame after a change of what moves over the board:
+// only the tiles that changed are drawn again and presented, and the window
+// must show what the straightforward drawing shows, pixel for pixel; the
+// pieces each change moves pass over bubbles, the floor line and each other.
+TEST(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
+    struct Change {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<void()> change;
+    };
+    const auto start = [](double angle) {
+        return [angle] {
+            startGame(411, 613);
+            fillEveryColour();
+            for (int r = 18; r < game.board.rows; ++r)
+                for (Cell& cell : game.board.cells[r]) cell.colour = 0;
+            game.aimAid = true;
+            game.cannon.angle = angle;
+        };
+    };
+    const auto fall = [] {
+        for (int i = 0; i < 30; ++i)
+            game.fallingBubbles.push_back(
+                FallingBubble{Cell{i % 6 + 1, 0}, 3.5 + i * 13.7, 380.5 - i * 11.3, 40.0 - i * 3, 150});
+    };
+    const std::vector<Change> changes = {
+        {"the barrel turned a little", start(60), [] { game.cannon.angle = 61.5; }},
+        {"the barrel turned up to 90 degrees", start(75), [] { game.cannon.angle = 90; }},
+        {"the barrel turned away from 90 degrees", start(90), [] { game.cannon.angle = 97; }},
+        {"the barrel level", start(30), [] { game.cannon.angle = 0; }},
+        {"the barrel level to the left", start(150), [] { game.cannon.angle = 180; }},
+        {"the ring to another cell", start(70), [] { game.cannon.angle = 112; }},
+        {"the ring turned on", [s = start(70)] { s(); game.aimAid = false; }, [] { game.aimAid = true; }},
+        {"the ring turned off", start(70), [] { game.aimAid = false; }},
+        {"the ring in the next colour", start(70), [] { game.nextBubble.colour = game.nextBubble.colour % 6 + 1; }},
+        {"a shot fired", start(80), [] { game.fire(); }},
+        {"the bullet a step on",
+         [s = start(80)] { s(); game.fire(); game.update(0.02); },
+         [] { game.update(0.004); }},
+        {"the bullet across tiles over the bubbles",
+         [s = start(80)] { s(); game.fire(); game.update(0.1); },
+         [] { game.bullet.x += 45; game.bullet.y += 70; }},
+        {"the bullet over the barrel", [s = start(90)] { s(); game.bullet = Bullet{Cell{2, 0}, true, 150, 60, 0, 1}; },
+         [] { game.bullet.x = 205.5; game.bullet.y = 30.25; }},
+        {"the bullet switched off",
+         [s = start(80)] { s(); game.fire(); game.update(0.1); },
+         [] { game.bullet.active = false; }},
+        {"falling bubbles a step on", [s = start(60), fall] { s(); fall(); }, [] { game.stepFalling(0.03); }},
+        {"falling bubbles over the barrel and the indicator",
+         [s = start(90), fall] { s(); fall(); },
+         [] {
+             for (FallingBubble& b : game.fallingBubbles) b.y = 10 + (b.y - 10) * 0.1;
+         }},
+        {"a falling bubble gone", [s = start(60), fall] { s(); fall(); }, [] { game.fallingBubbles.pop_front(); }},
+        {"a shot less", start(60), [] { game.shotsLeft = 4; }},
+        {"the last shot used", [s = start(60)] { s(); game.shotsLeft = 1; }, [] { game.shotsLeft = 0; }},
+        {"fewer than none", [s = start(60)] { s(); game.shotsLeft = 0; }, [] { game.shotsLeft = -1; }},
+        {"a small window with the barrel upright",
+         [] {
+             startGame(39, 73);
+             fillEveryColour();
+             game.cannon.angle = 80;
+         },
+         [] { game.cannon.angle = 90; }},
+    };
+    warmUp();
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
         c.setUp();
-        shown(FrameDrawing::Kept);
-        shown(FrameDrawing::Kept);
-        const long redraws = keptBackgroundRedraws();
+        shown(FrameDrawing::Damage);
+        shown(FrameDrawing::Damage);
+        const long whole = damageWholeFrames();
+        const long part = damagePartFrames();
         c.change();
-        const Frame changed = shown(FrameDrawing::Kept);
-        EXPECT_EQ(keptBackgroundRedraws(), redraws + 1) << "the change was not seen";
-        expectSamePixels(shown(FrameDrawing::Straightforward), changed, "first frame after it");
-        expectSamePicture();
+        const Frame changed = shown(FrameDrawing::Damage);
+        EXPECT_EQ(damageWholeFrames(), whole) << "the frame was drawn whole";
+        EXPECT_EQ(damagePartFrames(), part + 1) << "the change was not drawn";
+        expectSamePixels(shown(FrameDrawing::Straightforward), changed, "the frame after it");
     }
+    startGame(400, 600);
+}
+
+// A window that was covered or hidden may have lost what it showed: the
+// next frame draws and presents it whole, whatever changed.
+TEST(SamePicture, AWindowThatMayHaveLostItsPixels) {
+    warmUp();
+    startGame(400, 600);
+    game.aimAid = true;
+    for (const int status : {GLUT_FULLY_RETAINED, GLUT_PARTIALLY_RETAINED, GLUT_FULLY_COVERED, GLUT_HIDDEN}) {
+        SCOPED_TRACE(status);
+        shown(FrameDrawing::Damage);
+        const long whole = damageWholeFrames();
+        onWindowStatus(status);
+        const Frame frame = shown(FrameDrawing::Damage);
+        EXPECT_EQ(damageWholeFrames(), whole + 1);
+        expectSamePixels(shown(FrameDrawing::Straightforward), frame, "the frame after it");
+    }
+    onWindowStatus(GLUT_FULLY_RETAINED);
     startGame(400, 600);
 }
