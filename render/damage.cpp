@@ -393,6 +393,10 @@ bool drawDamage() {
     }
 
     if (whole) {
+        // The GL learns that the window has a new size, and gives the back
+        // buffer that size, only from a swap: after a change of the view or
+        // when nothing is known, one comes first, before the frame is drawn.
+        if (!shown.valid || view != shown.view) glutSwapBuffers();
         shown.width = std::max(glutGet(GLUT_WINDOW_WIDTH), 1);
         shown.height = std::max(glutGet(GLUT_WINDOW_HEIGHT), 1);
         drawWhole(lost, parts);
