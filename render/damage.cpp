@@ -343,6 +343,28 @@ void drawSpans(const Tiles& tiles, const std::vector<Span>& spans, const std::ve
     glPopAttrib();
 }
 
+// Whether the back buffer holds pixel (width - 1, height - 1), so that a
+// part of a window of that size may be presented from it. The GL sizes the
+// back buffer to the window when it first draws after a swap; a window
+// resized again since has a buffer of another size, and a part presented
+// past the buffer's edge is an X error that ends the program. Mesa leaves
+// the destination of a read outside the buffer as it was, and a pixel read
+// inside it has no negative channel.
+bool bufferHolds(int width, int height) {
+    GLfloat pixel[4] = {-1, -1, -1, -1};
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(width - 1, height - 1, 1, 1, GL_RGBA, GL_FLOAT, pixel);
+    glPopAttrib();
+    glPopClientAttrib();
+    return pixel[0] >= 0;
+}
+
 void present(int x, int y, int width, int height) {
     if (width > 0 && height > 0)
         gl.copySubBuffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), x, y, width, height);
@@ -400,8 +422,16 @@ bool drawDamage() {
         shown.width = std::max(glutGet(GLUT_WINDOW_WIDTH), 1);
         shown.height = std::max(glutGet(GLUT_WINDOW_HEIGHT), 1);
         drawWhole(lost, parts);
-        present(0, 0, shown.width, shown.height);
         ++wholeFrames;
+        if (!bufferHolds(shown.width, shown.height)) {
+            // The window changed size again, and the reshape that says so
+            // is yet to come: until then every frame is drawn whole and
+            // swapped.
+            glutSwapBuffers();
+            shown.valid = false;
+            return true;
+        }
+        present(0, 0, shown.width, shown.height);
     } else if (!lost && tiles.count > 0) {
         tiles.spans(spans);
         drawSpans(tiles, spans, parts, view);

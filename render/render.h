@@ -33,7 +33,8 @@ void forgetPresentedFrame();
 // hidden or shown, any of which can lose what it showed.
 void onWindowStatus(int state);
 
-// The display callback: clears, draws the scene or the end screen, swaps.
+// The display callback: clears, draws the scene or the end screen, swaps;
+// or, drawing Damage, draws and presents only what changed.
 void onDisplay();
 // A frame of play; nothing once the game is lost.
 void drawScene();
