@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "app/pointer_events.h"
 #include "app/shell.h"
 #include "app/window_identity.h"
 #include "render/render.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     glutInitWindowSize(400, 600);
     glutCreateWindow("Quorrin - Project 1");
     identifyWindow();
+    useCorePointerEvents();
     game.reset();
     glutDisplayFunc(onDisplay);
     glutKeyboardFunc(onKeyboard);

@@ -33,7 +33,7 @@ need_packages() {
         || die "could not install ${missing[*]}"
 }
 
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev zlib1g-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev zlib1g-dev libxi-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev libxtst-dev zlib1g-dev desktop-file-utils man-db dpkg-dev lintian appstream netpbm openbox)
 
 # Configures build/ (again only when asked for other options) and builds

@@ -31,6 +31,22 @@ TEST_F(Play, TheBarrelFollowsThePointer) {
     x->releaseButton(3);
 }
 
+TEST_F(Play, ADragOutOfTheWindowAimsFromThereAndPlayGoesOnAfterIt) {
+    // While a button is held the window keeps the pointer, outside it too:
+    // right of the window, 400 across and 300 up from the cannon. The drag
+    // ends out there, and the pointer comes back in to aim and fire.
+    aimAt(300, 500);
+    x->pressButton(3);
+    aimAt(600, 300);
+    EXPECT_NEAR(model.cannon.angle, 36.87, 0.01);
+    x->releaseButton(3);
+    aimAt(100, 450);
+    fire();
+    type('t');
+    EXPECT_TRUE(shows([&](const Image& i) { return ringShown(i, model.board, ringCell(model), model.nextBubble.colour); },
+                      "the ring"));
+}
+
 TEST_F(Play, AShotSettlesInTheCellTheModelPredicts) {
     // Two shots at two aims, the second bouncing off the left wall.
     for (const auto& [wx, wy] : {std::pair{300, 350}, std::pair{20, 500}}) {
