@@ -1,12 +1,21 @@
 // A soak of the real program: bubble-shooter on a private X server, driven
-// for a given time with random real input (XTest), while its process is
-// watched: it must stay alive, write nothing to standard error, and its
-// resident memory, measured in the same state after the first minute and at
-// the end, must not grow by a mebibyte. The first minute is left out because
-// the GL driver fills its caches then (it compiles code for each new kind of
-// drawing it meets); a run of a minute or less checks no memory.
+// for a given time with real input (XTest), while its process is watched: it
+// must stay alive, write nothing to standard error, and its resident memory,
+// measured in the same state after the first minute and at the end, must not
+// grow by a mebibyte. The first minute is left out because the GL driver
+// fills its caches then (it compiles code for each new kind of drawing it
+// meets); a run of a minute or less checks no memory.
 //
-//   soak_driver MINUTES [SEED [PROGRAM]]
+// The input is random and far denser than a player's (every kind of pointer
+// move, click and key, full screen, resizes), or with --pointer what hours
+// of play with a fast mouse bring: the pointer gliding over the window at
+// RATE motion events a second (a mouse that reports 1000 times a second),
+// with clicks, drags and keys at a player's pace and the window kept at its
+// start-up size; there memory must grow by less than half a mebibyte.
+// With --checked the program runs under a memory checker (PROGRAM is the
+// checker, ARGs its options and the game), which judges its memory instead.
+//
+//   soak_driver [--pointer RATE] [--checked] MINUTES [SEED [PROGRAM [ARG...]]]
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -19,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -41,6 +51,7 @@ constexpr int SCREEN_HEIGHT = 1024;
 constexpr int MIN_WIDTH = 20;
 constexpr int MIN_HEIGHT = 40;
 constexpr long GROWTH_LIMIT_KIB = 1024;
+constexpr long POINTER_GROWTH_LIMIT_KIB = 512;
 
 // Thrown, not exited, so that the program and the X server are stopped on
 // the way out.
@@ -66,10 +77,14 @@ std::map<std::string, long> residentByMapping(pid_t pid) {
             kib[name] += std::atol(line.c_str() + 4);
         } else if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
                    line.find('-') < line.find(' ')) {
+            // The name, when there is one, is the rest of the line after the
+            // inode; an anonymous mapping has none, only padding.
             std::istringstream fields(line);
             std::string range, perms, offset, dev, inode;
             fields >> range >> perms >> offset >> dev >> inode;
-            std::getline(fields >> std::ws, name);
+            name.clear();
+            std::getline(fields, name);
+            name.erase(0, name.find_first_not_of(' '));
             if (name.empty()) name = "[anonymous]";
         }
     }
@@ -88,6 +103,16 @@ long residentKiB(pid_t pid) {
     for (const auto& [name, rss] : residentByMapping(pid))
         if (name == "[heap]" || name == "[anonymous]" || name.rfind("[stack", 0) == 0) kib += rss;
     return kib;
+}
+
+// The whole process's private dirty memory, library data and shared images
+// included: printed beside the program's own for comparison, not judged.
+long privateDirtyKiB(pid_t pid) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line))
+        if (line.rfind("Private_Dirty:", 0) == 0) return std::atol(line.c_str() + 14);
+    return -1;
 }
 
 void printGrowth(const std::map<std::string, long>& before, const std::map<std::string, long>& after) {
@@ -174,6 +199,13 @@ struct Soak {
         x.sync();
     }
 
+    // A key as a player presses it, with the pointer where it is (inside the
+    // window, so the key goes there).
+    void press(KeyCode code) {
+        XTestFakeKeyEvent(x.display(), code, True, CurrentTime);
+        XTestFakeKeyEvent(x.display(), code, False, CurrentTime);
+    }
+
     void step() {
         const int pick = uniform(0, 999);
         if (pick < 300) {
@@ -246,6 +278,44 @@ struct Soak {
     }
 };
 
+// The pointer gliding over the window as a hand moves a mouse: a few pixels
+// each event, in a direction that turns now and then, across the window and
+// a margin around it, so that it leaves and enters the window every few
+// seconds. Every event goes to a new position, so each one inside the window
+// reaches the program as a motion event.
+struct Glide {
+    static constexpr int MARGIN = 40;
+    Rect window;
+    int loX = 0, loY = 0, hiX = 0, hiY = 0;  // the glide's bounds, in window coordinates
+    int px = 0, py = 0, vx = 2, vy = 1;
+
+    void start(const Rect& r) {
+        window = r;
+        loX = std::max(-MARGIN, -r.x);
+        loY = std::max(-MARGIN, -r.y);
+        hiX = std::min(r.width - 1 + MARGIN, SCREEN_WIDTH - 1 - r.x);
+        hiY = std::min(r.height - 1 + MARGIN, SCREEN_HEIGHT - 1 - r.y);
+        px = r.width / 2;
+        py = r.height / 2;
+    }
+
+    bool inside() const { return px >= 0 && py >= 0 && px < window.width && py < window.height; }
+
+    void next(Soak& soak) {
+        if (soak.chance(0.002)) {
+            vx = soak.uniform(-4, 4);
+            vy = soak.uniform(-4, 4);
+            if (vx == 0 && vy == 0) vx = 1;
+        }
+        if (px + vx < loX || px + vx > hiX) vx = -vx;
+        if (py + vy < loY || py + vy > hiY) vy = -vy;
+        px += vx;
+        py += vy;
+        XTestFakeMotionEvent(soak.x.display(), DefaultScreen(soak.x.display()), window.x + px,
+                             window.y + py, CurrentTime);
+    }
+};
+
 std::vector<KeyCode> keysButQuit(Display* d) {
     int lo = 0, hi = 0;
     XDisplayKeycodes(d, &lo, &hi);
@@ -265,26 +335,143 @@ std::vector<KeyCode> keysButQuit(Display* d) {
     XFree(map);
     return keys;
 }
+
+// What the player does in the constant-pointer soak, besides the gliding
+// pointer: a left click every second or two, now and then held for a drag,
+// and a key every few seconds ("t", "r" or a key that does nothing; not "f",
+// so that the window keeps its size and the figures of every minute compare).
+struct PlayerPace {
+    Soak& soak;
+    std::vector<KeyCode> keys;
+    Clock::time_point nextClick, nextKey, release;
+    bool held = false;
+
+    PlayerPace(Soak& s, Clock::time_point now) : soak(s) {
+        Display* d = soak.x.display();
+        const KeyCode full = XKeysymToKeycode(d, XK_f);
+        for (const KeyCode code : soak.keys)
+            if (code != full) keys.push_back(code);
+        for (int i = 0; i < 4; ++i) {  // the keys that act, more often than the others
+            keys.push_back(XKeysymToKeycode(d, XK_t));
+            keys.push_back(XKeysymToKeycode(d, XK_r));
+        }
+        nextClick = now + milliseconds(soak.uniform(500, 2000));
+        nextKey = now + milliseconds(soak.uniform(2000, 8000));
+    }
+
+    // Clicks and keys go to the game only while the pointer is inside its
+    // window (with no window manager the keyboard focus follows the pointer);
+    // a button held when the pointer leaves is released outside, as a drag
+    // out of the window would.
+    void at(Clock::time_point now, bool inside) {
+        if (held && now >= release) {
+            XTestFakeButtonEvent(soak.x.display(), 1, False, CurrentTime);
+            held = false;
+        }
+        if (!inside) return;
+        if (!held && now >= nextClick) {
+            XTestFakeButtonEvent(soak.x.display(), 1, True, CurrentTime);
+            held = true;
+            release = now + milliseconds(soak.chance(0.2) ? soak.uniform(200, 1500) : soak.uniform(40, 120));
+            nextClick = release + milliseconds(soak.uniform(500, 2000));
+            ++soak.clicks;
+        }
+        if (!held && now >= nextKey) {
+            soak.press(keys[soak.uniform(0, static_cast<int>(keys.size()) - 1)]);
+            nextKey = now + milliseconds(soak.uniform(2000, 8000));
+            ++soak.keyPresses;
+        }
+    }
+};
+
+// The GL driver compiles code for each kind of frame the first time it
+// draws one, and keeps it: the first lost game and the first game after it
+// added a few mebibytes, once. A player's game comes to all of them sooner or
+// later; the constant-pointer soak shows them all in its first minute, so
+// that the figures after it compare like with like: the targeting aid on and
+// off, a game lost to shots straight up, its end screen, and "r". (A run that
+// compares no memory goes straight to the gliding pointer.)
+void showEveryKindOfFrame(Soak& soak, milliseconds patience) {
+    XClient& x = soak.x;
+    const Rect r = soak.where();
+    const auto corner = [&] { return x.capture(soak.window).at(2, 2); };
+    const auto waitFor = [&](const std::function<bool()>& done, const char* what) {
+        const auto deadline = Clock::now() + patience;
+        while (!done()) {
+            if (Clock::now() > deadline) fail(std::string("the soak's opening: ") + what);
+            soak.check();
+            usleep(20000);
+        }
+    };
+    // Nothing moves any more: the shot has settled and what it removed has
+    // fallen out of the window.
+    const auto still = [&] {
+        const Image before = x.capture(soak.window);
+        usleep(250000);
+        return x.capture(soak.window).pixels == before.pixels;
+    };
+    x.movePointer(r.x + r.width / 2, r.y + 10);
+    waitFor([&] { return corner() == Rgb{255, 255, 255}; }, "the first frame never showed");
+    for (const KeySym k : {XK_t, XK_t}) {
+        soak.press(XKeysymToKeycode(x.display(), k));
+        x.sync();
+        usleep(300000);
+    }
+    const auto deadline = Clock::now() + patience;
+    while (corner() != Rgb{0, 0, 0}) {
+        if (Clock::now() > deadline) fail("the soak's opening: shots straight up never lost the game");
+        x.click(1);
+        waitFor(still, "a shot never settled");
+    }
+    soak.press(XKeysymToKeycode(x.display(), XK_r));
+    x.sync();
+    waitFor([&] { return corner() == Rgb{255, 255, 255}; }, "\"r\" did not start a new game");
+}
+
+long secondsSince(Clock::time_point t) {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - t).count());
+}
 }  // namespace
 
 int run(int argc, char** argv) {
-    if (argc < 2 || std::atof(argv[1]) <= 0) {
-        std::fprintf(stderr, "usage: soak_driver MINUTES [SEED [PROGRAM]]\n");
+    double rate = 0;  // motion events a second; 0: the random input
+    bool checked = false;
+    for (;;) {
+        if (argc > 2 && std::string(argv[1]) == "--pointer") {
+            rate = std::atof(argv[2]);
+            argc -= 2;
+            argv += 2;
+        } else if (argc > 1 && std::string(argv[1]) == "--checked") {
+            checked = true;
+            --argc;
+            ++argv;
+        } else {
+            break;
+        }
+    }
+    if (argc < 2 || std::atof(argv[1]) <= 0 || rate < 0) {
+        std::fprintf(stderr, "usage: soak_driver [--pointer RATE] [--checked] MINUTES [SEED [PROGRAM [ARG...]]]\n");
         return 2;
     }
+    const bool pointer = rate > 0;
     const double minutes = std::atof(argv[1]);
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : std::random_device{}();
     const std::string program = argc > 3 ? argv[3] : BUBBLE_SHOOTER;
+    const std::vector<std::string> args(argv + std::min(argc, 4), argv + argc);
     const auto length = milliseconds(static_cast<long>(minutes * 60000));
     const auto warmUp = milliseconds(60000);
-    const bool measured = length > warmUp;
+    // Under a memory checker the process's memory is the checker's, and it
+    // does its work when the program ends.
+    const bool measured = length > warmUp && !checked;
+    const auto patience = milliseconds(checked ? 180000 : 20000);
+    const long limit = pointer ? POINTER_GROWTH_LIMIT_KIB : GROWTH_LIMIT_KIB;
 
     XvfbServer server(SCREEN_WIDTH, SCREEN_HEIGHT);
-    Program game(program, server.display());
+    Program game(program, server.display(), args);
     XClient x(server.display());
 
     XWindow window = 0;
-    const auto shown = Clock::now() + milliseconds(20000);
+    const auto shown = Clock::now() + patience;
     while ((window = x.findWindow(TITLE)) == 0) {
         if (Clock::now() > shown) fail("the window never showed; standard error: " + game.err());
         usleep(10000);
@@ -293,35 +480,88 @@ int run(int argc, char** argv) {
     Soak soak{x, game, window, std::mt19937(seed), keysButQuit(x.display())};
     unsigned char map[256];
     soak.buttons = XGetPointerMapping(x.display(), map, sizeof map);
-    std::printf("soak: %.1f min, seed %u, %zu keys, buttons 1 to %d; memory is what the program "
-                "allocates (heap and anonymous mappings)\n",
-                minutes, seed, soak.keys.size(), soak.buttons);
+    if (pointer)
+        std::printf("soak: %.1f min, seed %u, the pointer at %.0f motion events a second with clicks "
+                    "and keys at a player's pace",
+                    minutes, seed, rate);
+    else
+        std::printf("soak: %.1f min, seed %u, %zu keys, buttons 1 to %d", minutes, seed, soak.keys.size(),
+                    soak.buttons);
+    std::printf(checked ? "; the program runs under a memory checker, which judges its memory\n"
+                        : "; memory is what the program allocates (heap and anonymous mappings)\n");
 
     const auto start = Clock::now();
-    long baseline = -1, highest = 0;
+    if (pointer && measured) showEveryKindOfFrame(soak, patience);
+    long baseline = -1, highest = 0, motions = 0, motionsThisMinute = 0, insideThisMinute = 0;
     std::map<std::string, long> baselineMaps;
-    auto nextNote = start + milliseconds(30000);
+    auto nextNote = start + milliseconds(60000);
+    auto nextCheck = start;
+    Glide glide;
+    glide.start(soak.where());
+    const auto gliding = Clock::now();
+    PlayerPace player(soak, start);
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (pointer ? rate : 1)));
+    auto nextMotion = start;
     while (Clock::now() - start < length) {
         if (measured && baseline < 0 && Clock::now() - start >= warmUp) {
+            if (player.held) player.at(player.release, false);  // no button held while measuring
             baseline = soak.settledResidentKiB();
             baselineMaps = residentByMapping(game.pid());
-            std::printf("soak: resident %ld KiB after %ld s\n", baseline,
+            std::printf("soak: resident %ld KiB after %ld s, settled (the figure compared)\n", baseline,
                         static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(warmUp).count()));
+            nextMotion = Clock::now();
         }
-        soak.step();
-        if (soak.actions % 50 == 0) {
+        const auto now = Clock::now();
+        if (pointer) {
+            // The motion events due by now, in one batch; a server that
+            // falls behind is not flooded with a backlog afterwards.
+            if (now - nextMotion > milliseconds(100)) nextMotion = now;
+            for (; nextMotion <= now; nextMotion += period) {
+                glide.next(soak);
+                ++motions;
+                ++motionsThisMinute;
+                insideThisMinute += glide.inside();
+            }
+            player.at(now, glide.inside());
+            x.sync();
+            ++soak.actions;
+        } else {
+            soak.step();
+        }
+        if (now >= nextCheck) {
             soak.check();
             highest = std::max(highest, residentKiB(game.pid()));
+            nextCheck = now + milliseconds(pointer ? 200 : 20);
         }
-        if (Clock::now() >= nextNote) {
-            std::printf("soak: %3ld s, resident %ld KiB\n",
-                        static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count()),
-                        residentKiB(game.pid()));
+        if (now >= nextNote) {
+            std::printf("soak: %3ld min", secondsSince(start) / 60);
+            if (!checked) {
+                // Settled at 400 x 600 like the figures compared, once a
+                // minute is measured.
+                if (player.held) player.at(player.release, false);
+                const long kib = measured ? soak.settledResidentKiB() : residentKiB(game.pid());
+                nextMotion = Clock::now();
+                std::printf(", resident %ld KiB", kib);
+                if (baseline >= 0) std::printf(" (%+ld KiB since the first minute)", kib - baseline);
+                std::printf(", whole process private dirty %ld KiB", privateDirtyKiB(game.pid()));
+            }
+            if (pointer)
+                std::printf(", %ld motion events in the minute (%ld inside the window)", motionsThisMinute,
+                            insideThisMinute);
+            std::printf("\n");
             std::fflush(stdout);
-            nextNote += milliseconds(30000);
+            motionsThisMinute = insideThisMinute = 0;
+            nextNote += milliseconds(60000);
         }
-        usleep(500);
+        if (pointer) {
+            const auto wait = nextMotion - Clock::now();
+            if (wait > Clock::duration::zero())
+                usleep(static_cast<useconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(wait).count()));
+        } else {
+            usleep(500);
+        }
     }
+    if (player.held) player.at(player.release, false);
     soak.check();
     const long settled = soak.settledResidentKiB();
     const long final = measured ? settled : residentKiB(game.pid());
@@ -337,17 +577,22 @@ int run(int argc, char** argv) {
     XkbLockGroup(x.display(), XkbUseCoreKbd, 0);
     XSetInputFocus(x.display(), window, RevertToPointerRoot, CurrentTime);
     soak.key(XKeysymToKeycode(x.display(), XK_q), false);
-    const auto status = game.waitForExit(milliseconds(20000));
+    const auto status = game.waitForExit(patience);
 
-    std::printf("soak: %ld actions: %ld pointer moves, %ld drags, %ld clicks, %ld keys, "
-                "%ld \"f\", %ld resizes\n",
-                soak.actions, soak.moves, soak.drags, soak.clicks, soak.keyPresses,
-                soak.fullScreens, soak.resizes);
+    if (pointer)
+        std::printf("soak: %ld motion events (%.0f a second), %ld clicks, %ld keys\n", motions,
+                    motions / std::chrono::duration<double>(Clock::now() - gliding).count(), soak.clicks,
+                    soak.keyPresses);
+    else
+        std::printf("soak: %ld actions: %ld pointer moves, %ld drags, %ld clicks, %ld keys, "
+                    "%ld \"f\", %ld resizes\n",
+                    soak.actions, soak.moves, soak.drags, soak.clicks, soak.keyPresses,
+                    soak.fullScreens, soak.resizes);
     if (measured)
         std::printf("soak: resident %ld KiB at the end (%+ld KiB), at most %ld KiB on the way; "
                     "with library files %ld KiB\n",
                     final, final - baseline, highest, wholeRss);
-    else
+    else if (!checked)
         std::printf("soak: resident %ld KiB at the end, at most %ld KiB on the way (not compared: "
                     "the run is not longer than its first minute)\n",
                     final, highest);
@@ -356,10 +601,11 @@ int run(int argc, char** argv) {
         fail("\"q\" ended the program with status " + std::to_string(*status) +
              "; its standard error: " + game.err());
     if (!game.err().empty()) fail("the program wrote to standard error: " + game.err());
-    if (measured && final - baseline >= GROWTH_LIMIT_KIB) {
+    if (measured && final - baseline >= limit) {
         std::printf("soak: where it grew:\n");
         printGrowth(baselineMaps, finalMaps);
-        fail("resident memory grew by " + std::to_string(final - baseline) + " KiB");
+        fail("resident memory grew by " + std::to_string(final - baseline) + " KiB, the limit is " +
+             std::to_string(limit));
     }
     std::printf("soak: passed\n");
     return 0;
