@@ -418,12 +418,14 @@ bool drawDamage() {
         // The GL learns that the window has a new size, and gives the back
         // buffer that size, only from a swap: after a change of the view or
         // when nothing is known, one comes first, before the frame is drawn.
-        if (!shown.valid || view != shown.view) glutSwapBuffers();
+        const bool swapped = !shown.valid || view != shown.view;
+        if (swapped) glutSwapBuffers();
         shown.width = std::max(glutGet(GLUT_WINDOW_WIDTH), 1);
         shown.height = std::max(glutGet(GLUT_WINDOW_HEIGHT), 1);
         drawWhole(lost, parts);
         ++wholeFrames;
-        if (!bufferHolds(shown.width, shown.height)) {
+        // Without a swap the back buffer keeps the size it had.
+        if (swapped && !bufferHolds(shown.width, shown.height)) {
             // The window changed size again, and the reshape that says so
             // is yet to come: until then every frame is drawn whole and
             // swapped.
