@@ -345,11 +345,12 @@ void drawSpans(const Tiles& tiles, const std::vector<Span>& spans, const std::ve
 
 // Whether the back buffer holds pixel (width - 1, height - 1), so that a
 // part of a window of that size may be presented from it. The GL sizes the
-// back buffer to the window when it first draws after a swap; a window
-// resized again since has a buffer of another size, and a part presented
-// past the buffer's edge is an X error that ends the program. Mesa leaves
-// the destination of a read outside the buffer as it was, and a pixel read
-// inside it has no negative channel.
+// back buffer to the window whenever it looks at the window again, which it
+// may do in any frame (a swap, a context made current), not only after the
+// reshape; a window resized again since then has a buffer of another size,
+// and a part presented past the buffer's edge is an X error that ends the
+// program. Mesa leaves the destination of a read outside the buffer as it
+// was, and a pixel read inside it has no negative channel.
 bool bufferHolds(int width, int height) {
     GLfloat pixel[4] = {-1, -1, -1, -1};
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
@@ -363,6 +364,16 @@ bool bufferHolds(int width, int height) {
     glPopAttrib();
     glPopClientAttrib();
     return pixel[0] >= 0;
+}
+
+// The window changed size again, and the reshape that says so is yet to
+// come: the frame is drawn whole, if it is not yet, and swapped, and so is
+// every frame until then.
+bool swapInstead(bool drawnWhole, bool lost, const std::vector<Part>& parts) {
+    if (!drawnWhole) drawWhole(lost, parts);
+    glutSwapBuffers();
+    shown.valid = false;
+    return true;
 }
 
 void present(int x, int y, int width, int height) {
@@ -418,25 +429,17 @@ bool drawDamage() {
         // The GL learns that the window has a new size, and gives the back
         // buffer that size, only from a swap: after a change of the view or
         // when nothing is known, one comes first, before the frame is drawn.
-        const bool swapped = !shown.valid || view != shown.view;
-        if (swapped) glutSwapBuffers();
+        if (!shown.valid || view != shown.view) glutSwapBuffers();
         shown.width = std::max(glutGet(GLUT_WINDOW_WIDTH), 1);
         shown.height = std::max(glutGet(GLUT_WINDOW_HEIGHT), 1);
         drawWhole(lost, parts);
         ++wholeFrames;
-        // Without a swap the back buffer keeps the size it had.
-        if (swapped && !bufferHolds(shown.width, shown.height)) {
-            // The window changed size again, and the reshape that says so
-            // is yet to come: until then every frame is drawn whole and
-            // swapped.
-            glutSwapBuffers();
-            shown.valid = false;
-            return true;
-        }
+        if (!bufferHolds(shown.width, shown.height)) return swapInstead(true, lost, parts);
         present(0, 0, shown.width, shown.height);
     } else if (!lost && tiles.count > 0) {
         tiles.spans(spans);
         drawSpans(tiles, spans, parts, view);
+        if (!bufferHolds(shown.width, shown.height)) return swapInstead(false, lost, parts);
         if (presentWhole || covered) {
             present(0, 0, shown.width, shown.height);
         } else {
@@ -448,6 +451,7 @@ bool drawDamage() {
         }
         ++partFrames;
     } else if (presentWhole || covered) {
+        if (!bufferHolds(shown.width, shown.height)) return swapInstead(false, lost, parts);
         present(0, 0, shown.width, shown.height);
     }
     presentWhole = false;
