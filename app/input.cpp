@@ -5,6 +5,7 @@
 
 #include "app/aim.h"
 #include "app/frame_clock.h"
+#include "app/freed_memory.h"
 #include "app/shell.h"
 
 void onKeyboard(unsigned char key, int, int) {
@@ -49,4 +50,5 @@ void onIdle() {
     lastStampMs = stampNow();
     game.update(dt);
     glutPostRedisplay();
+    giveBackFreedMemory();
 }
