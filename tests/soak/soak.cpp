@@ -385,15 +385,10 @@ struct PlayerPace {
 };
 
 // The GL driver compiles code for each new kind of frame the first time it
-// draws one. It keeps the code, and its compiler's passing memory (twenty
-// mebibytes and more at once) leaves heap pages behind that glibc does not
-// give back: the first lost game and the game after it added a few
-// mebibytes so. A player's game comes to them sooner or later; the
-// constant-pointer soak shows them in its first minute, so that the figures
-// after it compare like with like: the targeting aid on and off, a game lost
-// to shots straight up, its end screen, and "r". A compile met later can
-// still take the heap a little further, up to what the largest one needs:
-// a few hundred KiB in some 30-minute runs, nothing in others. A run that
+// draws one, and keeps it. A player's game comes to them all sooner or later;
+// the constant-pointer soak shows the costly ones in its first minute, so
+// that the figures after it compare like with like: the targeting aid on and
+// off, a game lost to shots straight up, its end screen, and "r". A run that
 // compares no memory goes straight to the gliding pointer.
 void showEveryKindOfFrame(Soak& soak, milliseconds patience) {
     XClient& x = soak.x;
