@@ -13,6 +13,7 @@
 #include "render/background.h"
 #include "render/board_parts.h"
 #include "render/board_snapshot.h"
+#include "render/disc_batch.h"
 #include "render/gl_view.h"
 #include "render/render.h"
 #include "render/scene_parts.h"
@@ -275,9 +276,27 @@ bool canPresentParts() {
     return gl.copySubBuffer != nullptr;
 }
 
+// The parts that reach into a box, or all of them, in their order; the
+// falling bubbles among them in one batch.
+void drawPartsIn(const std::vector<Part>& parts, const Box* box) {
+    static std::vector<DiscAt> falling;
+    falling.clear();
+    for (const Part& part : parts) {
+        if (box != nullptr && !part.box.meets(*box)) continue;
+        if (part.kind == Part::Falling) {
+            falling.push_back(DiscAt{part.colour, part.x, part.y});
+            continue;
+        }
+        drawDiscs(falling);
+        falling.clear();
+        drawPart(part);
+    }
+    drawDiscs(falling);
+}
+
 void drawPartsOver(const std::vector<Part>& parts) {
     if (barrelIsAxisAligned(game.cannon.angle)) glFlush();
-    for (const Part& part : parts) drawPart(part);
+    drawPartsIn(parts, nullptr);
 }
 
 // The whole frame, as the kept drawing draws it.
@@ -337,8 +356,7 @@ void drawSpans(const Tiles& tiles, const std::vector<Span>& spans, const std::ve
         tiles.pixels(s, rect);
         glScissor(rect[0], rect[1], rect[2], rect[3]);
         const Box box = inUnits(rect);
-        for (const Part& part : parts)
-            if (part.box.meets(box)) drawPart(part);
+        drawPartsIn(parts, &box);
     }
     glPopAttrib();
 }

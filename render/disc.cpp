@@ -31,7 +31,17 @@ struct UnitVertices {
     }
 };
 const UnitVertices unit;
+
+struct FloatVertices {
+    DiscVertex v[13];
+    FloatVertices() {
+        for (int j = 0; j <= 12; ++j) v[j] = {static_cast<float>(unit.x[j]), static_cast<float>(unit.y[j])};
+    }
+};
+const FloatVertices unitFloats;
 }  // namespace
+
+const DiscVertex* discVerticesAsFloats() { return unitFloats.v; }
 
 void emitDiscVertices() {
     if (frameDrawing() != FrameDrawing::Straightforward) {

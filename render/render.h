@@ -16,8 +16,10 @@ extern const float Palette[7][3];
 // present a part of the window (GLX_MESA_copy_sub_buffer), it draws as Kept.
 // Kept keeps the board's background (the clear, the floor line and the
 // bubbles of the playing rows) in a texture and draws it again only when
-// the board, the game state, the window or the projection has changed, and
-// takes the disc's unit vertices from a table. Straightforward draws and
+// the board, the game state, the window or the projection has changed,
+// takes the disc's unit vertices from a table, and draws the falling
+// bubbles in one batch where the GL places its vertices exactly as it would
+// one by one (render/disc_batch.h); so does Damage. Straightforward draws and
 // computes everything afresh on every frame; it is also what Kept falls
 // back to where the GL cannot keep pixels.
 enum class FrameDrawing { Damage, Kept, Straightforward };

@@ -2,10 +2,12 @@
 #include <GL/glut.h>
 
 #include <cmath>
+#include <vector>
 
 #include "app/shell.h"
 #include "render/background.h"
 #include "render/damage.h"
+#include "render/disc_batch.h"
 #include "render/disc_vertices.h"
 #include "render/render.h"
 #include "render/scene_parts.h"
@@ -52,6 +54,22 @@ void drawFallingBubble(const FallingBubble& bubble) {
     glPopMatrix();
 }
 
+namespace {
+// The straightforward drawing places each on its own, as the others' picture
+// to match; the others draw them in one batch where the GL allows it.
+void drawFallingBubbles() {
+    if (drawing == FrameDrawing::Straightforward) {
+        for (const FallingBubble& bubble : game.fallingBubbles) drawFallingBubble(bubble);
+        return;
+    }
+    static std::vector<DiscAt> discs;
+    discs.clear();
+    for (const FallingBubble& bubble : game.fallingBubbles)
+        discs.push_back(DiscAt{bubble.cell.colour, bubble.x, bubble.y});
+    drawDiscs(discs);
+}
+}  // namespace
+
 // What is drawn over the board, in the order a player sees it stacked.
 //
 // Mesa's software renderer rasterises each 64 x 64 tile along a fast 8-bit
@@ -70,7 +88,7 @@ void drawMovingParts() {
     game.cannon.drawCannon();
     if (game.aimAid) game.board.drawAimMarker(muzzleShot(game.cannon, game.nextBubble.colour));
     game.bullet.drawBullet();
-    for (const FallingBubble& bubble : game.fallingBubbles) drawFallingBubble(bubble);
+    drawFallingBubbles();
     drawShotsIndicator();
 }
 

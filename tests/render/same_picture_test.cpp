@@ -12,6 +12,7 @@
 
 #include <GL/glut.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/shell.h"
 #include "render/background.h"
 #include "render/damage.h"
+#include "render/disc_batch.h"
 #include "render/render.h"
 #include "tests/render/gl_window.h"
 
@@ -69,8 +71,11 @@ long damageFrames() { return damageWholeFrames() + damagePartFrames(); }
 // Both kept frames and both damage frames against the straightforward one;
 // in play, the second kept frame must have put the kept pixels back rather
 // than drawn the board, and the second damage frame drawn nothing at all.
+// Where bubbles fall, the kept and the damage drawing must have drawn them
+// in batches, as they can on the software renderer these tests run on.
 void expectSamePicture() {
     const bool playing = game.state != Lost;
+    const long batched = batchedDiscs();
     const Frame first = shown(FrameDrawing::Kept);
     const long redraws = keptBackgroundRedraws();
     const Frame second = shown(FrameDrawing::Kept);
@@ -81,6 +86,9 @@ void expectSamePicture() {
     const long drawn = damageFrames();
     const Frame secondDamage = shown(FrameDrawing::Damage);
     EXPECT_EQ(damageFrames(), drawn) << "the second damage frame drew again what had not changed";
+    if (playing && !game.fallingBubbles.empty()) {
+        EXPECT_GT(batchedDiscs(), batched) << "the falling bubbles were drawn one by one";
+    }
     const Frame plain = shown(FrameDrawing::Straightforward);
     expectSamePixels(plain, first, "first kept frame");
     expectSamePixels(plain, second, "second kept frame");
@@ -182,6 +190,36 @@ TEST(SamePicture, MovingPartsOverTheBoard) {
         {"one shot left", [&] { start(); game.shotsLeft = 1; }},
         {"no shot left", [&] { start(); game.shotsLeft = 0; }},
         {"fewer than none", [&] { start(); game.shotsLeft = -2; }},
+    });
+}
+
+// Falling bubbles drawn in one batch are put in place on the CPU: a vertex
+// that lands a rounding step away from where the GL puts it can move a pixel
+// at a disc's edge. So thousands of them, at centres with fractions of every
+// sort, over and past the board, in windows whose projections differ.
+TEST(SamePicture, FallingBubblesInWindowsOfEverySize) {
+    const auto fallingEverywhere = [](int width, int height) {
+        return [width, height] {
+            startGame(width, height);
+            fillEveryColour();
+            std::uint32_t state = 12345;
+            const auto next = [&state] {
+                state = state * 1103515245u + 12345u;
+                return (state >> 8) / 16777216.0;
+            };
+            for (int i = 0; i < 3000; ++i) {
+                const double x = -12 + next() * (width + 24);
+                const double y = -12 + next() * (height + 24);
+                game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, x, y, 0, 0});
+            }
+        };
+    };
+    expectEveryScene({
+        {"400 x 600", fallingEverywhere(400, 600)},
+        {"411 x 613", fallingEverywhere(411, 613)},
+        {"640 x 720", fallingEverywhere(640, 720)},
+        {"333 x 517", fallingEverywhere(333, 517)},
+        {"39 x 73", fallingEverywhere(39, 73)},
     });
 }
 
