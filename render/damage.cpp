@@ -316,7 +316,7 @@ void drawWhole(bool lost, const std::vector<Part>& parts) {
 }
 
 // The floor line and the bubbles of the board that reach into a box, in the
-// order drawBoard draws them.
+// order drawBoard draws them, the bubbles in one batch.
 void drawBoardIn(const Box& box) {
     const Board& b = game.board;
     const Box floor{b.left - MARGIN, b.bottom - 1 - MARGIN, b.right + MARGIN, b.bottom + 1 + MARGIN};
@@ -326,8 +326,16 @@ void drawBoardIn(const Box& box) {
     const int c1 = std::min(index((box.x1 - b.left) / CELL_SIZE) + 1, b.cols - 1);
     const int r0 = std::max(index((b.top - box.y1) / CELL_SIZE) - 1, 0);
     const int r1 = std::min(index((b.top - box.y0) / CELL_SIZE) + 1, b.rows - 1);
+    static std::vector<DiscAt> bubbles;
+    bubbles.clear();
     for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) drawBubble(b, r, c);
+        for (int c = c0; c <= c1; ++c) {
+            const int colour = b.cells[r][c].colour;
+            if (colour == 0) continue;
+            const Point centre = b.cellCentre(r, c);
+            bubbles.push_back(DiscAt{colour, centre.x, centre.y});
+        }
+    drawDiscs(bubbles);
 }
 
 // The spans drawn again: each cleared and its board drawn, then over all of

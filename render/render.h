@@ -19,9 +19,10 @@ extern const float Palette[7][3];
 // the board, the game state, the window or the projection has changed,
 // takes the disc's unit vertices from a table, and draws the falling
 // bubbles in one batch where the GL places its vertices exactly as it would
-// one by one (render/disc_batch.h); so does Damage. Straightforward draws and
-// computes everything afresh on every frame; it is also what Kept falls
-// back to where the GL cannot keep pixels.
+// one by one (render/disc_batch.h); so does Damage, and the bubbles of the
+// board it draws again. Straightforward draws and computes everything
+// afresh on every frame; it is also what Kept falls back to where the GL
+// cannot keep pixels.
 enum class FrameDrawing { Damage, Kept, Straightforward };
 void setFrameDrawing(FrameDrawing drawing);
 FrameDrawing frameDrawing();
