@@ -252,8 +252,10 @@ struct Soak {
 
     // The same state each time memory is measured: no button held, the
     // start-up size, the pointer still, a few frames drawn. The smallest
-    // reading over a second, so that a frame's passing allocations do not
-    // count.
+    // reading over three seconds, so that passing allocations do not count:
+    // a frame's, and the GL driver's for a shot in flight and the bubbles it
+    // sent falling, which the program gives back within a second of their
+    // end.
     long settledResidentKiB() {
         // Asked again every half second: an "f" sent just before may reach
         // the game after the request and take the window to full screen.
@@ -268,7 +270,7 @@ struct Soak {
             usleep(10000);
         }
         long least = -1;
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 60; ++i) {
             usleep(50000);
             check();
             const long kib = residentKiB(game.pid());
