@@ -146,12 +146,7 @@ void putPixelsBack(const GlView& view) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, kept.texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    pushIdentityMatrices();
     glBegin(GL_QUADS);
     for (int i = 0; i < kept.bandCount; ++i) {
         const double low = kept.bands[i][0];
@@ -171,9 +166,7 @@ void putPixelsBack(const GlView& view) {
         glVertex2d(-1, yHigh);
     }
     glEnd();
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
+    popIdentityMatrices();
     glPopAttrib();
 }
 

@@ -58,17 +58,9 @@ void emitDisc(const GLfloat* p, const DiscAt& disc) {
 }
 
 void drawBatch(const GlView& view, const std::vector<DiscAt>& discs) {
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    pushIdentityMatrices();
     for (const DiscAt& disc : discs) emitDisc(view.projection, disc);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    popIdentityMatrices();
 }
 
 void drawOneByOne(const std::vector<DiscAt>& discs) {

@@ -23,5 +23,10 @@ struct GlView {
     bool unitsArePixels() const;
 };
 
+// Both matrices pushed and set to the identity, for drawing straight in
+// normalised device coordinates; then popped, leaving the model-view current.
+void pushIdentityMatrices();
+void popIdentityMatrices();
+
 // Whether a space-separated list of extension names holds this one.
 bool listsExtension(const char* list, const char* name);
