@@ -106,33 +106,35 @@ bool placesExactly(const GlView& view) {
         const double v = i * 0.7548776662466927 - static_cast<int>(i * 0.7548776662466927);
         probes.push_back(DiscAt{i % 6 + 1, -20 + u * (w + 40), -20 + v * (h + 40)});
     }
-    GLint mode = GL_RENDER;
-    glGetIntegerv(GL_RENDER_MODE, &mode);
-    if (mode != GL_RENDER) return false;
     const std::vector<GLfloat> usual = feedback(view, probes, false);
     const std::vector<GLfloat> batched = feedback(view, probes, true);
     return !usual.empty() && usual.size() == batched.size() &&
            std::memcmp(usual.data(), batched.data(), usual.size() * sizeof(GLfloat)) == 0;
 }
 
-struct Checked {
-    bool valid = false;
-    bool exact = false;
-    GlView view;
-};
-Checked checked;
+// Asked of the GL once, in the first view where the batch would be used,
+// and kept for every later view: it is a matter of the GL's arithmetic, which
+// the view does not change. Once only also because feedback mode costs
+// memory here: on Mesa's software renderers each round of it keeps the
+// vertex buffers it drew from for good, some 180 KiB for the check, and a
+// window being resized brings a new view every few frames (checking each
+// one, a soak that resized the window constantly grew 50 MiB a minute).
+enum class Verdict { Unknown, Exact, Inexact };
+Verdict verdict = Verdict::Unknown;
 long batched = 0;
 }  // namespace
 
 void drawDiscs(const std::vector<DiscAt>& discs) {
     if (discs.empty()) return;
     const GlView view = GlView::current();
-    if (!checked.valid || view != checked.view) {
-        checked.view = view;
-        checked.exact = hasPlainProjection(view) && placesExactly(view);
-        checked.valid = true;
+    GLint mode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &mode);
+    if (mode != GL_RENDER || !hasPlainProjection(view)) {
+        drawOneByOne(discs);
+        return;
     }
-    if (!checked.exact) {
+    if (verdict == Verdict::Unknown) verdict = placesExactly(view) ? Verdict::Exact : Verdict::Inexact;
+    if (verdict != Verdict::Exact) {
         drawOneByOne(discs);
         return;
     }

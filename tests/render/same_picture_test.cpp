@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/glut.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <functional>
@@ -221,6 +222,29 @@ TEST(SamePicture, FallingBubblesInWindowsOfEverySize) {
         {"333 x 517", fallingEverywhere(333, 517)},
         {"39 x 73", fallingEverywhere(39, 73)},
     });
+}
+
+// Whether the batch may be used is asked of the GL in feedback mode, which
+// on Mesa's software renderers keeps the vertex buffers drawn in it for good.
+// A window being resized, with a new view every few frames, must not pay
+// that again and again.
+TEST(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
+    const auto framesInNewViews = [] {
+        for (int i = 0; i < 60; ++i) {
+            startGame(300 + i, 500 + 2 * i);
+            for (int j = 0; j < 20; ++j)
+                game.fallingBubbles.push_back(FallingBubble{Cell{j % 6 + 1, 0}, 20.0 + 13 * j, 300.0 + j, 0, 0});
+            shown(FrameDrawing::Damage);
+        }
+    };
+    const auto inUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long>(m.uordblks + m.hblkhd);
+    };
+    framesInNewViews();  // the GL has compiled what these frames need
+    const long before = inUse();
+    framesInNewViews();
+    EXPECT_LT(inUse() - before, 1L << 20) << "bytes kept by 60 frames in new views";
 }
 
 TEST(SamePicture, TheEndScreen) {
