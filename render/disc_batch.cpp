@@ -39,7 +39,9 @@ bool hasPlainProjection(const GlView& view) {
     return true;
 }
 
-void emitDisc(const GLfloat* p, const DiscAt& disc) {
+// The disc's 13 vertices in clip coordinates, as x, y, z.
+using DiscCorners = GLfloat[13][3];
+void putInPlace(const GLfloat* p, const DiscAt& disc, DiscCorners& corners) {
     const float cx = static_cast<float>(disc.x);
     const float cy = static_cast<float>(disc.y);
     const float scaleX = p[0] * static_cast<float>(BUBBLE_RADIUS);
@@ -47,13 +49,21 @@ void emitDisc(const GLfloat* p, const DiscAt& disc) {
     const float shiftX = p[0] * cx + p[12];
     const float shiftY = p[5] * cy + p[13];
     const DiscVertex* unit = discVerticesAsFloats();
-    glBegin(GL_POLYGON);
-    glColor3fv(Palette[disc.colour]);
     for (int j = 0; j <= 12; ++j) {
         const float x = scaleX * unit[j].x;
         const float y = scaleY * unit[j].y;
-        glVertex3f(x + shiftX, y + shiftY, p[14]);
+        corners[j][0] = x + shiftX;
+        corners[j][1] = y + shiftY;
+        corners[j][2] = p[14];
     }
+}
+
+void emitDisc(const GLfloat* p, const DiscAt& disc) {
+    DiscCorners corners;
+    putInPlace(p, disc, corners);
+    glBegin(GL_POLYGON);
+    glColor3fv(Palette[disc.colour]);
+    for (const GLfloat* corner : corners) glVertex3fv(corner);
     glEnd();
 }
 
@@ -68,7 +78,13 @@ void drawOneByOne(const std::vector<DiscAt>& discs) {
 }
 
 // The window coordinates the GL gives the vertices of these discs drawn one
-// way, in feedback mode, which draws nothing.
+// way, in feedback mode, which draws nothing. The vertices come from arrays
+// in our own memory, not from glBegin/glEnd: Mesa's software renderers keep
+// for good any buffer of the GL's own that vertices were drawn from in
+// feedback mode (the 512 KiB buffer that glBegin/glEnd fill, every time),
+// while vertices from the program's memory cost nothing. They reach the
+// transform as the same floats either way: (x, y, 0, 1) for a disc vertex
+// as glVertex3d rounds it, (x, y, z, 1) for a corner put in place.
 std::vector<GLfloat> feedback(const GlView& view, const std::vector<DiscAt>& discs, bool batched) {
     // The GL reports a polygon as the triangles it draws: a disc clipped by
     // the four sides of the view has at most 17 vertices, so 15 triangles of
@@ -76,10 +92,30 @@ std::vector<GLfloat> feedback(const GlView& view, const std::vector<DiscAt>& dis
     std::vector<GLfloat> buffer(discs.size() * 15 * (2 + 3 * 2) + 16);
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
     glRenderMode(GL_FEEDBACK);
-    if (batched)
-        drawBatch(view, discs);
-    else
-        drawOneByOne(discs);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    if (batched) {
+        pushIdentityMatrices();
+        DiscCorners corners;
+        glVertexPointer(3, GL_FLOAT, 0, corners);
+        for (const DiscAt& disc : discs) {
+            putInPlace(view.projection, disc, corners);
+            glColor3fv(Palette[disc.colour]);
+            glDrawArrays(GL_POLYGON, 0, 13);
+        }
+        popIdentityMatrices();
+    } else {
+        // As Cell::drawDisc at the bubble's centre, as drawFallingBubble puts it.
+        glVertexPointer(2, GL_FLOAT, sizeof(DiscVertex), &discVerticesAsFloats()->x);
+        for (const DiscAt& disc : discs) {
+            glColor3fv(Palette[disc.colour]);
+            glPushMatrix();
+            glTranslated(disc.x, disc.y, 0);
+            glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
+            glDrawArrays(GL_POLYGON, 0, 13);
+            glPopMatrix();
+        }
+    }
+    glDisableClientState(GL_VERTEX_ARRAY);
     const GLint used = glRenderMode(GL_RENDER);
     buffer.resize(used > 0 ? static_cast<std::size_t>(used) : 0);
     return buffer;
@@ -114,11 +150,8 @@ bool placesExactly(const GlView& view) {
 
 // Asked of the GL once, in the first view where the batch would be used,
 // and kept for every later view: it is a matter of the GL's arithmetic, which
-// the view does not change. Once only also because feedback mode costs
-// memory here: on Mesa's software renderers each round of it keeps the
-// vertex buffers it drew from for good, some 180 KiB for the check, and a
-// window being resized brings a new view every few frames (checking each
-// one, a soak that resized the window constantly grew 50 MiB a minute).
+// the view does not change, and a window being resized brings a new view
+// every few frames, each of which would pay for the check again.
 enum class Verdict { Unknown, Exact, Inexact };
 Verdict verdict = Verdict::Unknown;
 long batched = 0;
