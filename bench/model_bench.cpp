@@ -6,7 +6,7 @@
 #include "app/aim.h"
 #include "game/board.h"
 #include "game/game.h"
-#include "render/board_snapshot.h"
+#include "render/window/board_snapshot.h"
 
 namespace {
 struct Size {

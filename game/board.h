@@ -16,7 +16,7 @@ struct Cell {
     std::int32_t colour = 0;  // 0 empty, 1 to 6 a bubble colour
     std::int32_t mark = 0;    // scratch of findDrops: 0 unmarked, 1 matched, 2 anchored
 
-    void drawDisc() const;  // render/disc.cpp
+    void drawDisc() const;  // render/picture/disc.cpp
 };
 
 struct GridPos {
@@ -89,6 +89,6 @@ struct Board {
     // row 0; empty when the group is smaller.
     std::vector<GridPos> findDrops(GridPos landed);
 
-    void drawBoard() const;                       // render/board_draw.cpp
-    void drawAimMarker(const Bullet& probe) const;  // render/scene.cpp
+    void drawBoard() const;                       // render/picture/board.cpp
+    void drawAimMarker(const Bullet& probe) const;  // render/picture/pieces.cpp
 };

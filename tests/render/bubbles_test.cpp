@@ -1,6 +1,7 @@
 // The pieces of a frame made of bubbles, each drawn alone on white into the
 // back buffer and read back: the board with its floor line, the shots
-// indicator and the bubble in flight.
+// indicator and the bubble in flight. Drawn alone, they are the same in every
+// drawing, so each test runs once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,12 +19,8 @@ Frame drawnBoard() {
 }
 }  // namespace
 
-DRAWING_TEST_SUITE(BoardDrawing);
-DRAWING_TEST_SUITE(ShotsIndicatorDrawing);
-DRAWING_TEST_SUITE(BulletDrawing);
-
 // In a 400 x 600 window cell (r, c) is centred at (20c + 10, 590 - 20r).
-TEST_P(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
+TEST(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
     layOut(400, 600);
     const std::vector<std::string> picture = {
         "123456",
@@ -47,7 +44,7 @@ TEST_P(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
         }
 }
 
-TEST_P(BoardDrawing, ADiscReachesEightFromItsCentreAndNoFurther) {
+TEST(BoardDrawing, ADiscReachesEightFromItsCentreAndNoFurther) {
     layOut(400, 600);
     setCells(game.board, {"", "", "....4"});
     const Frame frame = drawnBoard();
@@ -60,7 +57,7 @@ TEST_P(BoardDrawing, ADiscReachesEightFromItsCentreAndNoFurther) {
 
 // An empty board draws the floor line and nothing else: 2 pixels thick on
 // `bottom`, from `left` to `right`.
-TEST_P(BoardDrawing, AnEmptyBoardDrawsOnlyTheFloorLineAcrossTheBoard) {
+TEST(BoardDrawing, AnEmptyBoardDrawsOnlyTheFloorLineAcrossTheBoard) {
     struct Case {
         int width, height;
         int left, right, bottom;
@@ -85,7 +82,7 @@ TEST_P(BoardDrawing, AnEmptyBoardDrawsOnlyTheFloorLineAcrossTheBoard) {
 
 // The overflow row, just below the floor line, holds a bubble only in the
 // frame that loses the game and is never drawn.
-TEST_P(BoardDrawing, TheOverflowRowIsNotDrawn) {
+TEST(BoardDrawing, TheOverflowRowIsNotDrawn) {
     struct Case {
         int row;
         std::string seen;
@@ -103,7 +100,7 @@ TEST_P(BoardDrawing, TheOverflowRowIsNotDrawn) {
 
 // One disc per shot left on the overflow row's centre line lowered by 2,
 // aligned with the columns from the left, the last in the next colour.
-TEST_P(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
+TEST(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
     struct Case {
         const char* name;
         int width;
@@ -132,7 +129,7 @@ TEST_P(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
     }
 }
 
-TEST_P(BulletDrawing, OnlyABubbleInFlightIsDrawn) {
+TEST(BulletDrawing, OnlyABubbleInFlightIsDrawn) {
     struct Case {
         bool active;
         std::string seen;

@@ -7,7 +7,7 @@
 // it was; after a change between two frames the first frame must already
 // show the change. Aims of 0 and 90 degrees are among them: the barrel is
 // then a rectangle, which the software renderer is quickest to draw
-// differently (see drawMovingParts).
+// differently (see settleBeforeBarrel in render/renderer.h).
 #include <gtest/gtest.h>
 
 #include <GL/glut.h>
@@ -19,10 +19,8 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "render/background.h"
-#include "render/damage.h"
-#include "render/disc_batch.h"
 #include "render/render.h"
+#include "render/window/kept.h"
 #include "tests/render/gl_window.h"
 
 namespace {
@@ -72,11 +70,8 @@ long damageFrames() { return damageWholeFrames() + damagePartFrames(); }
 // Both kept frames and both damage frames against the straightforward one;
 // in play, the second kept frame must have put the kept pixels back rather
 // than drawn the board, and the second damage frame drawn nothing at all.
-// Where bubbles fall, the kept and the damage drawing must have drawn them
-// in batches, as they can on the software renderer these tests run on.
 void expectSamePicture() {
     const bool playing = game.state != Lost;
-    const long batched = batchedDiscs();
     const Frame first = shown(FrameDrawing::Kept);
     const long redraws = keptBackgroundRedraws();
     const Frame second = shown(FrameDrawing::Kept);
@@ -87,9 +82,6 @@ void expectSamePicture() {
     const long drawn = damageFrames();
     const Frame secondDamage = shown(FrameDrawing::Damage);
     EXPECT_EQ(damageFrames(), drawn) << "the second damage frame drew again what had not changed";
-    if (playing && !game.fallingBubbles.empty()) {
-        EXPECT_GT(batchedDiscs(), batched) << "the falling bubbles were drawn one by one";
-    }
     const Frame plain = shown(FrameDrawing::Straightforward);
     expectSamePixels(plain, first, "first kept frame");
     expectSamePixels(plain, second, "second kept frame");
@@ -194,10 +186,9 @@ TEST(SamePicture, MovingPartsOverTheBoard) {
     });
 }
 
-// Falling bubbles drawn in one batch are put in place on the CPU: a vertex
-// that lands a rounding step away from where the GL puts it can move a pixel
-// at a disc's edge. So thousands of them, at centres with fractions of every
-// sort, over and past the board, in windows whose projections differ.
+// Thousands of falling bubbles, at centres with fractions of every sort,
+// over and past the board, in windows whose projections differ: a disc's
+// edge pixels over kept pixels or over tiles drawn again.
 TEST(SamePicture, FallingBubblesInWindowsOfEverySize) {
     const auto fallingEverywhere = [](int width, int height) {
         return [width, height] {
@@ -224,10 +215,8 @@ TEST(SamePicture, FallingBubblesInWindowsOfEverySize) {
     });
 }
 
-// Whether the batch may be used is asked of the GL in feedback mode, which
-// on Mesa's software renderers keeps the vertex buffers drawn in it for good.
-// A window being resized, with a new view every few frames, must not pay
-// that again and again.
+// A window being resized brings a new view every few frames, each drawn
+// whole: none may leave memory behind in the drawing or the GL.
 TEST(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
     const auto framesInNewViews = [] {
         for (int i = 0; i < 60; ++i) {

@@ -40,16 +40,19 @@ Frame displayed() {
 }
 }  // namespace
 
-DRAWING_TEST_SUITE(CannonDrawing);
+// The suites that draw a whole frame run under every drawing; those that
+// call one drawing operation alone, the same in every drawing, run once.
 DRAWING_TEST_SUITE(AimMarkerDrawing);
 DRAWING_TEST_SUITE(SceneDrawing);
 DRAWING_TEST_SUITE(EndScreenDrawing);
-DRAWING_TEST_SUITE(MatrixStack);
+DRAWING_TEST_SUITE(FrameMatrixStack);
 DRAWING_TEST_SUITE(FrameErrors);
 
 // The cannon sits at the bottom centre, (200, 0) in a 400 x 600 window; the
-// barrel is 50 long and 5 wide along the aim.
-TEST_P(CannonDrawing, TheBarrelPointsAlongTheAim) {
+// barrel is 50 long and 5 wide along the aim. Every pixel looked at has its
+// centre clear of the barrel's edges, which a renderer may put a pixel whose
+// centre lies on either side of.
+TEST(CannonDrawing, TheBarrelPointsAlongTheAim) {
     struct Case {
         double angle;
         std::vector<Seen> seen;
@@ -57,7 +60,7 @@ TEST_P(CannonDrawing, TheBarrelPointsAlongTheAim) {
     const std::vector<Case> cases = {
         {90,
          {{200, 1, "cannon"}, {200, 25, "cannon"}, {200, 48, "cannon"}, {198, 25, "cannon"},
-          {201, 25, "cannon"}, {200, 51, "white"}, {196, 25, "white"}, {202, 25, "white"}}},
+          {201, 25, "cannon"}, {200, 51, "white"}, {196, 25, "white"}, {203, 25, "white"}}},
         {0, {{201, 0, "cannon"}, {225, 1, "cannon"}, {248, 0, "cannon"}, {252, 0, "white"},
              {225, 4, "white"}, {197, 0, "white"}}},
         {180, {{198, 0, "cannon"}, {175, 1, "cannon"}, {151, 0, "cannon"}, {147, 0, "white"},
@@ -301,7 +304,7 @@ TEST_P(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
 
 // Every operation leaves the model-view matrix as it found it, so a frame
 // starts and ends with the identity that the projection set-up leaves.
-TEST_P(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
+TEST(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
     struct Case {
         const char* name;
         void (*draw)();
@@ -340,7 +343,7 @@ TEST_P(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
     game.reset();
 }
 
-TEST_P(MatrixStack, AFrameEndsWithTheIdentity) {
+TEST_P(FrameMatrixStack, AFrameEndsWithTheIdentity) {
     for (const GameState state : {Playing, Lost}) {
         SCOPED_TRACE(state == Lost ? "lost" : "playing");
         layOut(400, 600);

@@ -1,32 +1,28 @@
-// The board's background kept in a texture (OpenGL 1.1): copied from the
-// back buffer with glCopyTexSubImage2D right after the board is drawn, and
-// put back over a white clear with textured quads, texel for pixel, on
-// every frame until what it was drawn from changes.
-#include "render/background.h"
+// The board's background kept in a texture: copied from the back buffer with
+// glCopyTexSubImage2D right after the board is drawn, and put back over a
+// white clear with textured quads, texel for pixel, on every frame until
+// what it was drawn from changes.
+#include "render/window/kept.h"
 
-#include <GL/glut.h>
-#include <GL/glx.h>
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
-#include "render/board_parts.h"
-#include "render/board_snapshot.h"
-#include "render/gl_view.h"
+#include "app/shell.h"
+#include "render/picture/board.h"
+#include "render/picture/scene.h"
+#include "render/window/board_snapshot.h"
+#include "render/window/gl_view.h"
 
 namespace {
 struct Kept {
-    bool supported = false;  // this context can keep pixels in a texture
-    bool anySize = false;    // textures need not be powers of two
-    GLint maxSize = 0;
-    GLuint texture = 0;      // 0 until made, in `view.context`
+    GLuint texture = 0;  // 0 until made, in `view.context`
     GLsizei textureWidth = 0;
     GLsizei textureHeight = 0;
-    bool valid = false;      // the texture holds the background of `view` and `board`
-    int bandCount = 0;       // the rows of pixels to put back: [low, high) each
+    bool valid = false;  // the texture holds the background of `view` and `board`
+    int bandCount = 0;   // the rows of pixels to put back: [low, high) each
     int bands[2][2] = {};
     GlView view;
     BoardSnapshot board;
@@ -34,26 +30,8 @@ struct Kept {
 Kept kept;
 long redraws = 0;
 
-bool hasExtension(const char* name) {
-    return listsExtension(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), name);
-}
-
-// A new context: texture names of the old one mean nothing here.
-void startContext(const GlView& view) {
-    kept = Kept{};
-    kept.view = view;
-    int major = 0;
-    int minor = 0;
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) return;
-    // glCopyTexSubImage2D and texture objects came with 1.1.
-    kept.supported = major > 1 || (major == 1 && minor >= 1);
-    kept.anySize = major >= 2 || hasExtension("GL_ARB_texture_non_power_of_two");
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &kept.maxSize);
-}
-
 GLsizei textureSide(GLsizei pixels) {
-    if (kept.anySize) return pixels;
+    if (glOffers().anySize) return pixels;
     GLsizei side = 1;
     while (side < pixels) side *= 2;
     return side;
@@ -66,7 +44,7 @@ bool prepareTexture(GLsizei width, GLsizei height) {
     const GLsizei w = textureSide(width);
     const GLsizei h = textureSide(height);
     if (kept.texture != 0 && kept.textureWidth == w && kept.textureHeight == h) return true;
-    if (w > kept.maxSize || h > kept.maxSize) return false;
+    if (w > glOffers().maxTextureSize || h > glOffers().maxTextureSize) return false;
     glTexImage2D(GL_PROXY_TEXTURE_2D, 0, GL_RGB8, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     GLint proxyWidth = 0;
     glGetTexLevelParameteriv(GL_PROXY_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &proxyWidth);
@@ -96,11 +74,10 @@ void keepPixels(const GlView& view, int x, int y, int width, int height) {
 }
 
 // The rows of pixels in which the background is anything but white: the
-// bubbles down to the lowest occupied row, and the floor line, each with a
-// margin of 2 pixels past what a disc of radius 8 or a line 2 wide can
-// reach. The rest is left to the clear, which the straightforward drawing
-// leaves white there too; on a start-of-game board that halves the pixels
-// copied. One band for the whole viewport when units are not pixels.
+// bubbles down to the lowest occupied row, and the floor line. The rest is
+// left to the clear, which the straightforward drawing leaves white there
+// too; on a start-of-game board that halves the pixels copied. One band for
+// the whole viewport when units are not pixels.
 void findBands(const Board& board, const GlView& view) {
     const int height = view.viewport[3];
     kept.bandCount = 1;
@@ -115,20 +92,17 @@ void findBands(const Board& board, const GlView& view) {
                 lowest = r;
                 break;
             }
-    const int floorLow = clampRow(std::floor(board.bottom - 3));
-    const int floorHigh = clampRow(std::ceil(board.bottom + 3));
+    const Box floor = floorLineBounds(board);
+    const int floorLow = clampRow(std::floor(floor.y0));
+    const int floorHigh = clampRow(std::ceil(floor.y1));
     kept.bandCount = 0;
     if (lowest >= 0) {
-        const double discLow = board.cellCentre(lowest, 0).y - BUBBLE_RADIUS - 2;
-        const int low = clampRow(std::floor(discLow));
-        if (low <= floorHigh) {
-            // The bubbles reach down to the floor line: one band for both.
-            kept.bands[kept.bandCount][0] = std::min(low, floorLow);
-            kept.bands[kept.bandCount++][1] = height;
-            return;
-        }
-        kept.bands[kept.bandCount][0] = low;
+        const Point centre = board.cellCentre(lowest, 0);
+        const int low = clampRow(std::floor(discBounds(centre.x, centre.y).y0));
+        // Bubbles that reach down to the floor line: one band for both.
+        kept.bands[kept.bandCount][0] = low <= floorHigh ? std::min(low, floorLow) : low;
         kept.bands[kept.bandCount++][1] = height;
+        if (low <= floorHigh) return;
     }
     kept.bands[kept.bandCount][0] = floorLow;
     kept.bands[kept.bandCount++][1] = floorHigh;
@@ -220,10 +194,23 @@ bool patchBackground(const Board& board, const GlView& view) {
 }
 }  // namespace
 
-bool drawKeptBackground(const Board& board) {
+void drawKeptFrame() {
+    if (game.state == Lost || !drawKeptBackground()) {
+        drawFrame();
+        return;
+    }
+    drawSceneOverBoard();
+}
+
+bool drawKeptBackground() {
+    const Board& board = game.board;
     const GlView view = GlView::current();
-    if (!view.sameContext(kept.view)) startContext(view);
-    if (!kept.supported || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
+    // A new context: texture names of the old one mean nothing here.
+    if (!view.sameContext(kept.view)) {
+        kept = Kept{};
+        kept.view = view;
+    }
+    if (!glOffers().textures || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
 
     const bool current = kept.valid && view == kept.view;
     if (current && kept.board.sameAs(board)) {

@@ -1,4 +1,4 @@
-#include "render/board_snapshot.h"
+#include "render/window/board_snapshot.h"
 
 void BoardSnapshot::take(const Board& board) {
     rows = board.rows;

@@ -1,7 +1,8 @@
 #pragma once
 // What the drawings that keep pixels between frames need to know of the GL:
-// where the game's pixels fall, and what the GL offers.
+// where the game's pixels fall, and what this context offers.
 #include <GL/gl.h>
+#include <GL/glx.h>
 
 // Everything on the GL's side that decides where the board's pixels fall:
 // the context (texture names and buffers belong to it), the window and the
@@ -23,10 +24,21 @@ struct GlView {
     bool unitsArePixels() const;
 };
 
+// What the current context offers, looked up once a context.
+struct GlOffers {
+    // Presents a part of the window (GLX_MESA_copy_sub_buffer); null where
+    // it cannot.
+    void (*copySubBuffer)(Display*, GLXDrawable, int, int, int, int) = nullptr;
+    bool textures = false;  // texture objects and copies into them (1.1)
+    bool anySize = false;   // textures need not be powers of two
+    GLint maxTextureSize = 0;
+};
+const GlOffers& glOffers();
+// For the tests of the fallbacks: from now on every context offers nothing
+// of what is withheld; false, false gives it all back.
+void withholdFromDrawings(bool partialPresents, bool textures);
+
 // Both matrices pushed and set to the identity, for drawing straight in
 // normalised device coordinates; then popped, leaving the model-view current.
 void pushIdentityMatrices();
 void popIdentityMatrices();
-
-// Whether a space-separated list of extension names holds this one.
-bool listsExtension(const char* list, const char* name);

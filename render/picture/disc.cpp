@@ -1,0 +1,42 @@
+// The one bubble shape: a filled regular 12-gon of radius BUBBLE_RADIUS.
+#include "render/picture/disc.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+const float Palette[7][3] = {
+    {0.5f, 0.5f, 0.5f},  // grey, the shots indicator
+    {1.0f, 0.0f, 0.0f},  // red
+    {0.0f, 1.0f, 0.0f},  // green
+    {0.0f, 0.0f, 1.0f},  // blue
+    {0.0f, 1.0f, 1.0f},  // cyan
+    {1.0f, 0.0f, 1.0f},  // magenta
+    {1.0f, 1.0f, 0.0f},  // yellow
+};
+
+void discVertices() {
+    for (int j = 0; j <= 12; ++j) {
+        const double a = j * 6.283185307179586 / 12;
+        glVertex3d(std::cos(a), std::sin(a), 0);
+    }
+}
+
+// Every disc of every drawing comes through here: the board's bubbles, the
+// bullet, the falling bubbles and the shots indicator.
+void Cell::drawDisc() const {
+    glColor3fv(Palette[colour]);
+    glPushMatrix();
+    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
+    glBegin(GL_POLYGON);
+    discVertices();
+    glEnd();
+    glPopMatrix();
+}
+
+void drawDiscAt(const Cell& cell, double x, double y) {
+    glPushMatrix();
+    glTranslated(x, y, 0);
+    cell.drawDisc();
+    glPopMatrix();
+}

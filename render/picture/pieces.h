@@ -1,0 +1,52 @@
+#pragma once
+// The pieces of a frame of play drawn over the board, in the order they are
+// drawn: what each is, where, and the box it may touch, worked out here once.
+// Every drawing draws a frame from this list, and the damage drawing compares
+// it with the list of the frame it last presented to find what changed.
+#include <vector>
+
+#include "game/game.h"
+
+// A rectangle in window units: [x0, x1) x [y0, y1).
+struct Box {
+    double x0 = 0;
+    double y0 = 0;
+    double x1 = 0;
+    double y1 = 0;
+
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// Past a disc's radius or a line's half width, far enough for every pixel a
+// renderer may touch for it.
+constexpr double MARGIN = 2;
+// What a disc centred at (x, y) may touch.
+Box discBounds(double x, double y);
+
+enum class PieceKind { Barrel, Ring, Bullet, FallingBubble, ShotsIndicator };
+
+struct Piece {
+    PieceKind kind = PieceKind::Barrel;
+    // The barrel's pivot, a disc's or the ring's centre, the indicator's
+    // board edge `left` and its centre line.
+    double x = 0;
+    double y = 0;
+    double angle = 0;  // the barrel's, in degrees
+    int colour = 0;    // a Palette index
+    int count = 0;     // the indicator's shots left
+    Box bounds;
+
+    // Whether the two draw the same pixels.
+    bool looksAs(const Piece& o) const {
+        return kind == o.kind && x == o.x && y == o.y && angle == o.angle && colour == o.colour &&
+               count == o.count;
+    }
+    void draw() const;
+};
+
+// The pieces of the game's frame of play, in the order they are drawn.
+void framePieces(const Game& game, std::vector<Piece>& pieces);
+void drawPieces(const std::vector<Piece>& pieces);
+
+// A disc per shot left below the floor line, the last in the next colour.
+void drawShotsIndicator();

@@ -1,0 +1,39 @@
+#include "render/renderer.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+bool costsWhatItTouches(const char* renderer) {
+    if (renderer == nullptr) return false;
+    // "llvmpipe (LLVM 15.0.6, 256 bits)", "Gallium 0.4 on softpipe",
+    // "Software Rasterizer"; a GPU's name holds none of them.
+    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(renderer, name) != nullptr) return true;
+    return false;
+}
+
+void settleBeforeBarrel(double angle) {
+    // 0, 90 or 180 degrees, give or take far less than a pointer one pixel
+    // off the vertical can make (about 1/30 degree in a 2160-high window).
+    const double off = std::fmod(std::fabs(angle), 90.0);
+    if (off < 0.01 || off > 89.99) glFlush();
+}
+
+bool backBufferHolds(int width, int height) {
+    // A pixel read inside the buffer has no negative channel.
+    GLfloat pixel[4] = {-1, -1, -1, -1};
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(width - 1, height - 1, 1, 1, GL_RGBA, GL_FLOAT, pixel);
+    glPopAttrib();
+    glPopClientAttrib();
+    return pixel[0] >= 0;
+}

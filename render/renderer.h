@@ -1,0 +1,42 @@
+#pragma once
+// What the drawing assumes of the renderer beyond what GL promises, all in
+// one place. Each assumption names the test that fails when a renderer
+// stops keeping it.
+
+// The renderers on which a frame costs what it touches, and partial
+// presents are worth it: Mesa's CPU renderers (llvmpipe, softpipe, swrast).
+// On a GPU the kept drawing's one textured quad costs little at any size,
+// and only a swap is paced to the display. By GL_RENDERER, null for none.
+// Test: DrawingChoice.EachRendererGetsItsDrawing.
+bool costsWhatItTouches(const char* renderer);
+
+// Mesa's CPU renderers bin a frame into tiles of this many pixels square,
+// counted from the window's top-left corner, and what a tile shows can
+// depend on everything binned into it (see settleBeforeBarrel). The damage
+// drawing draws again whole tiles only, with everything that reaches into
+// them, so each tile is drawn from the same things in the same order as in
+// the straightforward drawing; other renderers lose nothing by it.
+// Test: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
+constexpr int TILE = 64;
+
+// llvmpipe rasterises a tile along a fast 8-bit path when everything binned
+// into it is a clear, a rectangle or a texture copy, and along the general
+// path otherwise, and the two round some colours differently: the barrel's
+// grey 0.25 is 63 on one and 64 on the other. A barrel at 0, 90 or 180
+// degrees is such a rectangle, so its grey would depend on what of the board
+// shares its tiles, and kept pixels, a texture copy, would change it. A
+// flush before the pieces over the board makes the renderer work them off
+// on their own, the same over the kept board as over the drawn one; at other
+// aims the barrel is two slanted triangles on the general path whatever lies
+// under them, and the flush, a fifth of a small window's frame, is left out.
+// Test: SamePicture.MovingPartsOverTheBoard (the barrel straight up).
+void settleBeforeBarrel(double angle);
+
+// Whether the back buffer holds pixel (width - 1, height - 1), so that a
+// part of a window of that size may be presented from it. The GL sizes the
+// back buffer to the window whenever it looks at the window again, which it
+// may do in any frame, not only after the reshape; a part presented past
+// the buffer's edge is an X error that ends the program. Mesa leaves the
+// destination of a read outside the buffer as it was.
+// Test: UnderWindowManager.DraggingTheFramesCornerLaysOutANewBoard.
+bool backBufferHolds(int width, int height);

@@ -1,0 +1,134 @@
+#include "render/window/damage_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "render/renderer.h"
+
+namespace {
+// The tiles of a window of `width` x `height` pixels whose viewport holds
+// the game; rows of tiles count down from the window's top.
+struct Tiles {
+    int width = 0;
+    int height = 0;
+    int across = 0;
+    int down = 0;
+    // The viewport as far as it lies in the window: [x0, x1) x [y0, y1).
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    int originX = 0;  // where window unit 0 falls
+    int originY = 0;
+    std::vector<std::uint8_t> marked;
+    int count = 0;
+
+    void start(int windowWidth, int windowHeight, const GLint* viewport) {
+        width = windowWidth;
+        height = windowHeight;
+        originX = viewport[0];
+        originY = viewport[1];
+        x0 = std::max(viewport[0], 0);
+        y0 = std::max(viewport[1], 0);
+        x1 = std::min(viewport[0] + viewport[2], width);
+        y1 = std::min(viewport[1] + viewport[3], height);
+        across = (width + TILE - 1) / TILE;
+        down = (height + TILE - 1) / TILE;
+        marked.assign(static_cast<std::size_t>(across) * static_cast<std::size_t>(down), 0);
+        count = 0;
+    }
+
+    // The tiles a box of window units reaches into, inside the viewport.
+    void mark(const Box& box) {
+        const auto clamp = [](double v, int low, int high) {
+            return static_cast<int>(std::min(std::max(v, static_cast<double>(low)), static_cast<double>(high)));
+        };
+        const int left = clamp(std::floor(box.x0) + originX, x0, x1);
+        const int right = clamp(std::ceil(box.x1) + originX, x0, x1);
+        const int bottom = clamp(std::floor(box.y0) + originY, y0, y1);
+        const int top = clamp(std::ceil(box.y1) + originY, y0, y1);
+        if (right <= left || top <= bottom) return;
+        for (int ty = (height - top) / TILE; ty <= (height - bottom - 1) / TILE; ++ty)
+            for (int tx = left / TILE; tx <= (right - 1) / TILE; ++tx) {
+                std::uint8_t& m = marked[static_cast<std::size_t>(ty) * across + tx];
+                count += m == 0;
+                m = 1;
+            }
+    }
+
+    // Tiles [tx0, tx1) x [ty0, ty1) in window pixels, clipped to the viewport.
+    PixelRect pixels(int tx0, int tx1, int ty0, int ty1) const {
+        const int left = std::max(tx0 * TILE, x0);
+        const int right = std::min(tx1 * TILE, x1);
+        const int bottom = std::max(height - ty1 * TILE, y0);
+        const int top = std::min(height - ty0 * TILE, y1);
+        return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+    }
+
+    void rectangles(std::vector<PixelRect>& out) const {
+        struct Span {
+            int tx0, tx1, ty0, ty1;
+        };
+        std::vector<Span> spans;
+        for (int ty = 0; ty < down; ++ty) {
+            const std::uint8_t* row = &marked[static_cast<std::size_t>(ty) * across];
+            for (int tx = 0; tx < across;) {
+                if (row[tx] == 0) {
+                    ++tx;
+                    continue;
+                }
+                int end = tx;
+                while (end < across && row[end] != 0) ++end;
+                const auto below = std::find_if(spans.begin(), spans.end(), [&](const Span& s) {
+                    return s.ty1 == ty && s.tx0 == tx && s.tx1 == end;
+                });
+                if (below != spans.end())
+                    below->ty1 = ty + 1;
+                else
+                    spans.push_back({tx, end, ty, ty + 1});
+                tx = end;
+            }
+        }
+        out.clear();
+        for (const Span& s : spans) out.push_back(pixels(s.tx0, s.tx1, s.ty0, s.ty1));
+    }
+};
+}  // namespace
+
+void planDamage(const Presented& shown, const GlView& view, bool lost, const Board& board,
+                const std::vector<Piece>& pieces, DamagePlan& plan) {
+    plan.rects.clear();
+    plan.boardChanged = false;
+    plan.whole = !shown.valid || view != shown.view || lost != shown.lost;
+    if (plan.whole || lost) return;
+
+    static Tiles tiles;
+    tiles.start(shown.width, shown.height, view.viewport);
+    if (!shown.board.sameAs(board)) {
+        plan.boardChanged = true;
+        // Past a quarter of the cells, a change is drawn whole.
+        static std::vector<GridPos> changed;
+        const std::size_t most = std::max<std::size_t>(16, static_cast<std::size_t>(board.rows) * board.cols / 4);
+        if (!shown.board.sameGeometry(board) || !shown.board.changedCells(board, most, changed)) {
+            plan.whole = true;
+            return;
+        }
+        for (const GridPos p : changed) {
+            const Point c = board.cellCentre(p.row, p.col);
+            tiles.mark(discBounds(c.x, c.y));
+        }
+    }
+    const std::vector<Piece>& before = shown.pieces;
+    for (std::size_t i = 0; i < std::max(before.size(), pieces.size()); ++i) {
+        if (i < before.size() && i < pieces.size() && before[i].looksAs(pieces[i])) continue;
+        if (i < before.size()) tiles.mark(before[i].bounds);
+        if (i < pieces.size()) tiles.mark(pieces[i].bounds);
+    }
+    // Past half the window, drawing it whole costs no more.
+    if (2 * tiles.count > tiles.across * tiles.down) {
+        plan.whole = true;
+        return;
+    }
+    tiles.rectangles(plan.rects);
+}

@@ -1,0 +1,107 @@
+#include "render/window/gl_view.h"
+
+#include <GL/glut.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+GlView GlView::current() {
+    GlView view;
+    view.context = glXGetCurrentContext();
+    view.window = glutGetWindow();
+    glGetIntegerv(GL_VIEWPORT, view.viewport);
+    glGetFloatv(GL_PROJECTION_MATRIX, view.projection);
+    glGetFloatv(GL_MODELVIEW_MATRIX, view.modelview);
+    return view;
+}
+
+bool GlView::operator==(const GlView& o) const {
+    return sameContext(o) && std::memcmp(viewport, o.viewport, sizeof viewport) == 0 &&
+           std::memcmp(projection, o.projection, sizeof projection) == 0 &&
+           std::memcmp(modelview, o.modelview, sizeof modelview) == 0;
+}
+
+bool GlView::unitsArePixels() const {
+    const auto near = [](float a, double b) { return std::fabs(a - b) <= 1e-6 * std::fabs(b) + 1e-7; };
+    const float* p = projection;
+    const float* m = modelview;
+    for (int i = 0; i < 16; ++i)
+        if (!near(m[i], i % 5 == 0 ? 1.0 : 0.0)) return false;
+    const double w = viewport[2];
+    const double h = viewport[3];
+    return near(p[0], 2 / w) && near(p[5], 2 / h) && near(p[12], -1) && near(p[13], -1) &&
+           near(p[15], 1) && near(p[1], 0) && near(p[4], 0) && near(p[3], 0) && near(p[7], 0);
+}
+
+namespace {
+// Whether a space-separated list of extension names holds this one.
+bool listsExtension(const char* list, const char* name) {
+    if (list == nullptr) return false;
+    const std::size_t n = std::strlen(name);
+    for (const char* p = std::strstr(list, name); p != nullptr; p = std::strstr(p + n, name))
+        if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
+    return false;
+}
+
+GlOffers lookUp() {
+    GlOffers offers;
+    int major = 0;
+    int minor = 0;
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version != nullptr && std::sscanf(version, "%d.%d", &major, &minor) == 2) {
+        offers.textures = major > 1 || (major == 1 && minor >= 1);
+        const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        offers.anySize = major >= 2 || listsExtension(extensions, "GL_ARB_texture_non_power_of_two");
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &offers.maxTextureSize);
+    }
+    // A swap leaves the back buffer undefined, so a part can be presented
+    // only from a second buffer.
+    Display* const display = glXGetCurrentDisplay();
+    GLboolean doubleBuffered = GL_FALSE;
+    glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
+    if (display != nullptr && doubleBuffered &&
+        listsExtension(glXQueryExtensionsString(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer"))
+        offers.copySubBuffer = reinterpret_cast<decltype(offers.copySubBuffer)>(
+            glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+    return offers;
+}
+
+const void* offersContext = nullptr;
+GlOffers offers;
+bool withheldPresents = false;
+bool withheldTextures = false;
+}  // namespace
+
+const GlOffers& glOffers() {
+    const void* context = glXGetCurrentContext();
+    if (context != offersContext) {
+        offersContext = context;
+        offers = lookUp();
+        if (withheldPresents) offers.copySubBuffer = nullptr;
+        if (withheldTextures) offers.textures = false;
+    }
+    return offers;
+}
+
+void withholdFromDrawings(bool partialPresents, bool textures) {
+    withheldPresents = partialPresents;
+    withheldTextures = textures;
+    offersContext = nullptr;
+}
+
+void pushIdentityMatrices() {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+}
+
+void popIdentityMatrices() {
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+}
