@@ -20,6 +20,7 @@
 
 #include "app/shell.h"
 #include "render/render.h"
+#include "render/window/gl_view.h"
 #include "render/window/kept.h"
 #include "tests/render/gl_window.h"
 
@@ -448,5 +449,58 @@ TEST(SamePicture, AWindowThatMayHaveLostItsPixels) {
         expectSamePixels(shown(FrameDrawing::Straightforward), frame, "the frame after it");
     }
     onWindowStatus(GLUT_FULLY_RETAINED);
+    startGame(400, 600);
+}
+
+// Where the GL cannot present a part of a window, the damage drawing draws
+// as the kept one, and where it cannot keep pixels in a texture, the kept
+// drawing draws as the straightforward one: frame after frame, as the game
+// changes, the window shows the same pixels.
+TEST(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
+    struct Lack {
+        const char* name;
+        bool partialPresents;
+        bool textures;
+    };
+    const auto busy = [] {
+        startGame(411, 613);
+        fillEveryColour();
+        for (int r = 18; r < game.board.rows; ++r)
+            for (Cell& cell : game.board.cells[r]) cell.colour = 0;
+        game.aimAid = true;
+        game.cannon.angle = 80;
+        game.fire();
+        game.update(0.05);
+        for (int i = 0; i < 20; ++i)
+            game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, 15.5 + 19 * i, 300.25 + i, 0, 0});
+    };
+    const std::vector<Scene> scenes = {
+        {"a busy game", busy},
+        {"a frame later", [] { game.update(0.02); game.cannon.angle = 90; }},
+        {"a landing", [] {
+             for (int i = 0; i < 100 && game.bullet.active; ++i) game.update(0.01);
+         }},
+        {"the end screen", [] { game.state = Lost; }},
+    };
+    warmUp();
+    for (const Lack& lack : {Lack{"no partial presents", true, false}, Lack{"no textures", false, true},
+                             Lack{"neither", true, true}}) {
+        SCOPED_TRACE(lack.name);
+        withholdFromDrawings(lack.partialPresents, lack.textures);
+        for (const Scene& scene : scenes) {
+            SCOPED_TRACE(scene.name);
+            scene.setUp();
+            const long damageDrawn = damageFrames();
+            const long redraws = keptBackgroundRedraws();
+            const Frame damage = shown(FrameDrawing::Damage);
+            const Frame kept = shown(FrameDrawing::Kept);
+            if (lack.partialPresents) EXPECT_EQ(damageFrames(), damageDrawn) << "a part was presented";
+            if (lack.textures) EXPECT_EQ(keptBackgroundRedraws(), redraws) << "pixels were kept";
+            const Frame plain = shown(FrameDrawing::Straightforward);
+            expectSamePixels(plain, damage, "damage drawing");
+            expectSamePixels(plain, kept, "kept drawing");
+        }
+    }
+    withholdFromDrawings(false, false);
     startGame(400, 600);
 }

@@ -1,0 +1,124 @@
+// The damage drawing's plan, worked out from what the window showed and what
+// the next frame shows, with no GL: when the frame is drawn whole, and
+// otherwise which rectangles of whole tiles are drawn again and presented.
+// In a 400 x 600 window the tiles are 64 pixels square counted from the top
+// left: 7 columns, and 10 rows of which the lowest, y 0 to 24, is short.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "render/window/damage_plan.h"
+
+namespace {
+GlView viewOf(int width, int height) {
+    GlView view;
+    view.viewport[2] = width;
+    view.viewport[3] = height;
+    return view;
+}
+
+// What the window shows after a frame of `game` in a window of that size.
+Presented presented(const Game& game, int width, int height) {
+    Presented shown;
+    shown.valid = true;
+    shown.view = viewOf(400, 600);
+    shown.width = width;
+    shown.height = height;
+    shown.board.take(game.board);
+    framePieces(game, shown.pieces);
+    return shown;
+}
+
+std::string describe(const DamagePlan& plan) {
+    if (plan.whole) return "whole";
+    std::string s;
+    for (const PixelRect& r : plan.rects)
+        s += "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
+             std::to_string(r.height) + ") ";
+    return s.empty() ? "nothing" : s;
+}
+
+Game startingGame() {
+    Game game(400, 600);
+    game.aimAid = false;
+    game.cannon = Cannon{200, 0, 90};
+    game.bullet = Bullet{Cell{2, 0}, true, 100, 300, 0, 0};
+    return game;
+}
+}  // namespace
+
+TEST(DamagePlan, WholeOrTheTilesOfWhatChanged) {
+    struct Case {
+        const char* name;
+        // Changes the game after the frame shown, or what was shown.
+        std::function<void(Game&, Presented&, bool& lost)> change;
+        std::string plan;
+        int windowWidth = 400;
+        int windowHeight = 600;
+    };
+    const std::vector<Case> cases = {
+        {"nothing known of the window", [](Game&, Presented& s, bool&) { s.valid = false; }, "whole"},
+        {"a new view", [](Game&, Presented& s, bool&) { s.view.viewport[3] = 610; }, "whole"},
+        {"the game lost since", [](Game&, Presented&, bool& lost) { lost = true; }, "whole"},
+        {"lost and still lost",
+         [](Game&, Presented& s, bool& lost) {
+             lost = true;
+             s.lost = true;
+             s.pieces.clear();
+         },
+         "nothing"},
+        {"nothing changed", [](Game&, Presented&, bool&) {}, "nothing"},
+        {"the bullet a step on inside one tile", [](Game& g, Presented&, bool&) { g.bullet.x = 105; },
+         "(64, 280, 64 x 64) "},
+        {"the bullet into the next column of tiles", [](Game& g, Presented&, bool&) { g.bullet.x = 130; },
+         "(64, 280, 128 x 64) "},
+        {"the bullet across a row of tiles: one rectangle of two tiles",
+         [](Game& g, Presented&, bool&) { g.bullet.y = 344; }, "(64, 280, 64 x 128) "},
+        // The pieces after it move up the list: the indicator is drawn again too.
+        {"the bullet switched off", [](Game& g, Presented&, bool&) { g.bullet.active = false; },
+         "(64, 280, 64 x 64) (0, 0, 128 x 24) "},
+        {"the bullet in the short lowest row", [](Game& g, Presented&, bool&) { g.bullet.y = 10; },
+         "(64, 280, 64 x 64) (64, 0, 64 x 24) "},
+        // Its far end reaches into the column of tiles to the left.
+        {"the barrel turned a little", [](Game& g, Presented&, bool&) { g.cannon.angle = 95; },
+         "(128, 0, 128 x 88) "},
+        {"a shot less", [](Game& g, Presented&, bool&) { g.shotsLeft = 5; }, "(0, 0, 128 x 24) "},
+        {"the next colour", [](Game& g, Presented&, bool&) { g.nextBubble.colour = g.nextBubble.colour % 6 + 1; },
+         "(0, 0, 128 x 24) "},
+        {"a bubble settled in the top left cell",
+         [](Game& g, Presented&, bool&) { g.board.cells[0][0].colour = g.board.cells[0][0].colour % 6 + 1; },
+         "(0, 536, 64 x 64) "},
+        {"a window wider than the viewport: clipped to the viewport",
+         [](Game& g, Presented&, bool&) { g.bullet.x = 395; }, "(64, 272, 64 x 64) (384, 272, 16 x 64) ", 640,
+         720},
+        {"a quarter of the board's cells and more",
+         [](Game& g, Presented&, bool&) {
+             for (int r = 0; r < 8; ++r)
+                 for (Cell& cell : g.board.cells[r]) cell.colour = 0;
+         },
+         "whole"},
+        {"a board of another size", [](Game&, Presented& s, bool&) { s.board.take(Game(400, 640).board); },
+         "whole"},
+        {"more than half the tiles",
+         [](Game& g, Presented&, bool&) {
+             for (int ty = 0; ty < 6; ++ty)
+                 for (int tx = 0; tx < 7; ++tx)
+                     g.fallingBubbles.push_back(FallingBubble{Cell{1, 0}, 32.0 + 64 * tx, 568.0 - 64 * ty, 0, 0});
+         },
+         "whole"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game = startingGame();
+        Presented shown = presented(game, c.windowWidth, c.windowHeight);
+        bool lost = false;
+        c.change(game, shown, lost);
+        std::vector<Piece> pieces;
+        if (!lost) framePieces(game, pieces);
+        DamagePlan plan;
+        planDamage(shown, viewOf(400, 600), lost, game.board, pieces, plan);
+        EXPECT_EQ(describe(plan), c.plan);
+    }
+}
