@@ -16,7 +16,7 @@ bool costsWhatItTouches(const char* renderer);
 // drawing draws again whole tiles only, with everything that reaches into
 // them, so each tile is drawn from the same things in the same order as in
 // the straightforward drawing; other renderers lose nothing by it.
-// Test: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
+// Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
 constexpr int TILE = 64;
 
 // llvmpipe rasterises a tile along a fast 8-bit path when everything binned
@@ -29,7 +29,7 @@ constexpr int TILE = 64;
 // on their own, the same over the kept board as over the drawn one; at other
 // aims the barrel is two slanted triangles on the general path whatever lies
 // under them, and the flush, a fifth of a small window's frame, is left out.
-// Test: SamePicture.MovingPartsOverTheBoard (the barrel straight up).
+// Test, on llvmpipe: SamePicture.ABoardThatChangesBetweenTwoFrames.
 void settleBeforeBarrel(double angle);
 
 // Whether the back buffer holds pixel (width - 1, height - 1), so that a
@@ -38,5 +38,6 @@ void settleBeforeBarrel(double angle);
 // may do in any frame, not only after the reshape; a part presented past
 // the buffer's edge is an X error that ends the program. Mesa leaves the
 // destination of a read outside the buffer as it was.
-// Test: UnderWindowManager.DraggingTheFramesCornerLaysOutANewBoard.
+// Test: UnderWindowManager.FCoversTheWholeScreenAndFAgainGivesTheStartSizeBack,
+// which then ends in an X error in most runs.
 bool backBufferHolds(int width, int height);

@@ -51,19 +51,6 @@ void expectSamePixels(const Frame& expected, const Frame& actual, const char* wh
                             << (differing > 0 ? actual.name(firstX, firstY) : "");
 }
 
-// The software renderer's very first frames can round the barrel's grey
-// differently from later ones even when drawn the same way, as it settles
-// on how to rasterise: a few frames of each drawing first, not compared.
-void warmUp() {
-    onReshape(400, 600);
-    for (const double angle : {0.0, 90.0, 45.0})
-        for (int i = 0; i < 2; ++i) {
-            game.cannon.angle = angle;
-            shown(FrameDrawing::Kept);
-            shown(FrameDrawing::Damage);
-            shown(FrameDrawing::Straightforward);
-        }
-}
 
 // How many frames the damage drawing has drawn, whole or in part.
 long damageFrames() { return damageWholeFrames() + damagePartFrames(); }
@@ -111,7 +98,6 @@ struct Scene {
 };
 
 void expectEveryScene(const std::vector<Scene>& scenes) {
-    warmUp();
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
         scene.setUp();
@@ -329,7 +315,6 @@ TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
              game.board.cells = cells;
          }},
     };
-    warmUp();
     for (const FrameDrawing drawing : {FrameDrawing::Kept, FrameDrawing::Damage})
         for (const Change& c : changes) {
             SCOPED_TRACE(c.name);
@@ -416,7 +401,6 @@ TEST(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
          },
          [] { game.cannon.angle = 90; }},
     };
-    warmUp();
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
         c.setUp();
@@ -436,7 +420,6 @@ TEST(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
 // A window that was covered or hidden may have lost what it showed: the
 // next frame draws and presents it whole, whatever changed.
 TEST(SamePicture, AWindowThatMayHaveLostItsPixels) {
-    warmUp();
     startGame(400, 600);
     game.aimAid = true;
     for (const int status : {GLUT_FULLY_RETAINED, GLUT_PARTIALLY_RETAINED, GLUT_FULLY_COVERED, GLUT_HIDDEN}) {
@@ -482,7 +465,6 @@ TEST(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
          }},
         {"the end screen", [] { game.state = Lost; }},
     };
-    warmUp();
     for (const Lack& lack : {Lack{"no partial presents", true, false}, Lack{"no textures", false, true},
                              Lack{"neither", true, true}}) {
         SCOPED_TRACE(lack.name);
