@@ -476,8 +476,12 @@ TEST(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
             const long redraws = keptBackgroundRedraws();
             const Frame damage = shown(FrameDrawing::Damage);
             const Frame kept = shown(FrameDrawing::Kept);
-            if (lack.partialPresents) EXPECT_EQ(damageFrames(), damageDrawn) << "a part was presented";
-            if (lack.textures) EXPECT_EQ(keptBackgroundRedraws(), redraws) << "pixels were kept";
+            if (lack.partialPresents) {
+                EXPECT_EQ(damageFrames(), damageDrawn) << "a part was presented";
+            }
+            if (lack.textures) {
+                EXPECT_EQ(keptBackgroundRedraws(), redraws) << "pixels were kept";
+            }
             const Frame plain = shown(FrameDrawing::Straightforward);
             expectSamePixels(plain, damage, "damage drawing");
             expectSamePixels(plain, kept, "kept drawing");
