@@ -89,19 +89,3 @@ void withholdFromDrawings(bool partialPresents, bool textures) {
     withheldTextures = textures;
     offersContext = nullptr;
 }
-
-void pushIdentityMatrices() {
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-}
-
-void popIdentityMatrices() {
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-}

@@ -37,8 +37,3 @@ const GlOffers& glOffers();
 // For the tests of the fallbacks: from now on every context offers nothing
 // of what is withheld; false, false gives it all back.
 void withholdFromDrawings(bool partialPresents, bool textures);
-
-// Both matrices pushed and set to the identity, for drawing straight in
-// normalised device coordinates; then popped, leaving the model-view current.
-void pushIdentityMatrices();
-void popIdentityMatrices();

@@ -120,7 +120,12 @@ void putPixelsBack(const GlView& view) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, kept.texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    pushIdentityMatrices();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
     glBegin(GL_QUADS);
     for (int i = 0; i < kept.bandCount; ++i) {
         const double low = kept.bands[i][0];
@@ -140,7 +145,10 @@ void putPixelsBack(const GlView& view) {
         glVertex2d(-1, yHigh);
     }
     glEnd();
-    popIdentityMatrices();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
     glPopAttrib();
 }
 
