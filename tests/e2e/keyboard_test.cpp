@@ -124,11 +124,19 @@ TEST_F(Keyboard, APointerMoveTakesTheAimBackAndTheKeysTurnOnFromIt) {
 }
 
 TEST_F(Keyboard, AHeldKeyTurnsOnAsTheServerRepeatsIt) {
-    // One press turns by a degree; held, the key repeats until let go.
+    // One press turns by a degree, which leaves the barrel over its level
+    // start; held, the key repeats, and the barrel turns clear of it.
+    const auto turnedClear = [&](const Image& i) {
+        if (i.empty() || barrelAlong(i, model.cannon, 0.0)) return false;
+        for (double angle = 10; angle <= 180; angle += 1)
+            if (barrelAlong(i, model.cannon, angle)) return true;
+        return false;
+    };
     x->holdKeysym(XK_Left);
-    const bool turned = waitUntil([&] { return barrelAlong(frame(), model.cannon, 30.0); });
+    Image last;
+    const bool turned = waitUntil([&] { return turnedClear(last = frame()); });
     x->releaseKeysym(XK_Left);
-    EXPECT_TRUE(turned) << "the barrel never turned to 30 degrees" << keep(frame());
+    EXPECT_TRUE(turned) << "the barrel never turned past 10 degrees" << keep(last);
 }
 
 }  // namespace
