@@ -10,8 +10,9 @@ enum class Command { Play, Help, Version, Refuse };
 struct CommandLine {
     Command command = Command::Play;
     bool colourMarks = false;
-    // For Play, to hand to glutInit: the program's name, then GLUT's own options with their
-    // values, in their order, and a null pointer after the last.
+    // For Play, to hand to glutInit: the program's name, then GLUT's own
+    // options with their values, in their order, and a null pointer after
+    // the last.
     std::vector<char*> glutArguments;
     // For Refuse: the line that names the argument refused.
     std::string refusal;
