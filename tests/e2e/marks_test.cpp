@@ -123,14 +123,6 @@ std::string marked(const Image& image, const Game& game) {
     return out.str();
 }
 
-// The cell of the targeting aid's ring for the game's aim.
-GridPos ringCell(const Game& game) {
-    const Bullet probe = muzzleShot(game.cannon, game.nextBubble.colour);
-    GridPos hit, landing;
-    if (game.board.canTrace(probe)) game.board.trace(probe, hit, landing);
-    return landing;
-}
-
 struct Run {
     const char* name;
     std::vector<std::string> args;
