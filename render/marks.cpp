@@ -11,11 +11,12 @@
 namespace {
 bool marksOn = false;
 
-// Every straight edge below lies a quarter of a unit off the nearest pixel
-// centres of a disc centred on a whole or a half unit, as every bubble of
-// the board and every disc of the shots indicator is: a renderer need not
-// decide which side of an edge a pixel centre lies on, the one question on
-// which Mesa's renderers may answer differently.
+// Every level or upright edge below lies a quarter of a unit off the
+// nearest pixel centres of a disc centred on a whole or a half unit, as
+// every bubble of the board and every disc of the shots indicator is: no
+// renderer has to decide on which side of such an edge a row of pixel
+// centres lies, the one question on which Mesa's renderers may answer
+// differently. The slanted edges meet a pixel centre only here and there.
 
 void rectangle(double halfWidth, double halfHeight) {
     glBegin(GL_QUADS);
