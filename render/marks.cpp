@@ -11,12 +11,14 @@
 namespace {
 bool marksOn = false;
 
-// Every level or upright edge below lies a quarter of a unit off the
+// Every level or upright edge below, and every corner of a round shape
+// that points straight across or up, lies a quarter of a unit off the
 // nearest pixel centres of a disc centred on a whole or a half unit, as
 // every bubble of the board and every disc of the shots indicator is: no
 // renderer has to decide on which side of such an edge a row of pixel
-// centres lies, the one question on which Mesa's renderers may answer
-// differently. The slanted edges meet a pixel centre only here and there.
+// centres lies, the one question on which Mesa's renderers, llvmpipe and
+// softpipe, answer differently. (The disc's own corner at 0 degrees, 8 out,
+// does meet a pixel centre on half units.)
 
 void rectangle(double halfWidth, double halfHeight) {
     glBegin(GL_QUADS);
@@ -45,7 +47,7 @@ const UnitCircle circle;
 // A round dot in the middle, well smaller than the square.
 void dot() {
     glBegin(GL_POLYGON);
-    for (int j = 0; j < SIDES; ++j) glVertex2d(3.0 * circle.x[j], 3.0 * circle.y[j]);
+    for (int j = 0; j < SIDES; ++j) glVertex2d(2.75 * circle.x[j], 2.75 * circle.y[j]);
     glEnd();
 }
 
