@@ -11,6 +11,7 @@
 #include "app/aim.h"
 #include "render/render.h"
 #include "tests/e2e/game_window.h"
+#include "tests/support/pixel_shape.h"
 #include "tests/support/png.h"
 
 namespace {
@@ -20,41 +21,20 @@ double grey(const Rgb& c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 // the grey a mark is drawn on, within 6.5 of a centre: there every pixel
 // lies on the disc, whose 12 sides come within 7.7 of its centre. One flag
 // a pixel of the 14 x 14 square around the centre.
-using Shape = std::vector<bool>;
+using Shape = PixelShape;
 
 Shape markAt(const Image& image, const Point& centre, double ground) {
-    Shape shape;
+    Shape shape(14);
     const double x0 = std::floor(centre.x) - 7;
     const double y0 = std::floor(centre.y) - 7;
     for (int dy = 0; dy < 14; ++dy)
         for (int dx = 0; dx < 14; ++dx) {
             const double x = x0 + dx + 0.5;
             const double y = y0 + dy + 0.5;
-            shape.push_back(std::hypot(x - centre.x, y - centre.y) <= 6.5 &&
-                            std::fabs(grey(image.scene(x, y)) - ground) >= 64);
+            shape.set(dx, dy, std::hypot(x - centre.x, y - centre.y) <= 6.5 &&
+                                  std::fabs(grey(image.scene(x, y)) - ground) >= 64);
         }
     return shape;
-}
-
-int countOf(const Shape& shape) {
-    int n = 0;
-    for (const bool on : shape) n += on;
-    return n;
-}
-
-int differing(const Shape& a, const Shape& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
-    return n;
-}
-
-std::string picture(const Shape& shape) {
-    std::string out;
-    for (int y = 13; y >= 0; --y) {
-        for (int x = 0; x < 14; ++x) out += shape[y * 14 + x] ? '#' : '.';
-        out += '\n';
-    }
-    return out;
 }
 
 // A disc the window shows, the colour it has in the game, and its mark.
@@ -98,17 +78,17 @@ std::string unreadable(const Image& image, const Game& game, std::map<int, Shape
     marks.clear();
     for (const Disc& disc : discsOf(image, game)) {
         if (disc.colour == 0) {
-            if (countOf(disc.mark) != 0) out << disc.where << ", grey, has a mark:\n" << picture(disc.mark);
+            if (disc.mark.count() != 0) out << disc.where << ", grey, has a mark:\n" << disc.mark.picture();
             continue;
         }
         const auto [known, first] = marks.emplace(disc.colour, disc.mark);
-        if (!first && differing(known->second, disc.mark) > 2)
-            out << disc.where << " shows another mark than the others of its colour:\n" << picture(disc.mark);
+        if (!first && known->second.differing(disc.mark) > 2)
+            out << disc.where << " shows another mark than the others of its colour:\n" << disc.mark.picture();
     }
     for (const auto& [colour, mark] : marks) {
-        if (countOf(mark) < 20) out << "the mark of colour " << colour << " is too small:\n" << picture(mark);
+        if (mark.count() < 20) out << "the mark of colour " << colour << " is too small:\n" << mark.picture();
         for (const auto& [other, otherMark] : marks)
-            if (other > colour && differing(mark, otherMark) < 16)
+            if (other > colour && mark.differing(otherMark) < 16)
                 out << "colours " << colour << " and " << other << " have near alike marks\n";
     }
     if (marks.size() != 6) out << marks.size() << " colours on the board, not all six\n";
@@ -119,7 +99,7 @@ std::string unreadable(const Image& image, const Game& game, std::map<int, Shape
 std::string marked(const Image& image, const Game& game) {
     std::ostringstream out;
     for (const Disc& disc : discsOf(image, game))
-        if (countOf(disc.mark) != 0) out << disc.where << " has a mark:\n" << picture(disc.mark);
+        if (disc.mark.count() != 0) out << disc.where << " has a mark:\n" << disc.mark.picture();
     return out.str();
 }
 
@@ -175,14 +155,14 @@ TEST_P(ColourMarks, EveryColourShowsItsOwnMarkInTheGreyView) {
     ASSERT_FALSE(cell.isNone());
     x.type('t');
     const Point centre = model.board.cellCentre(cell.row, cell.col);
-    Shape ring;
+    Shape ring(14);
     const auto ringMarked = [&] {
         image = x.capture(window);
         ring = markAt(image, centre, 255);
-        if (!marksAsked()) return countOf(ring) == 0 && image.scene(centre.x + 7.5, centre.y) != WHITE;
-        return differing(ring, marks[model.nextBubble.colour]) <= 2;
+        if (!marksAsked()) return ring.count() == 0 && image.scene(centre.x + 7.5, centre.y) != WHITE;
+        return marks.count(model.nextBubble.colour) != 0 && ring.differing(marks.at(model.nextBubble.colour)) <= 2;
     };
-    EXPECT_TRUE(waitUntil(ringMarked)) << "in the ring:\n" << picture(ring) << keep(image);
+    EXPECT_TRUE(waitUntil(ringMarked)) << "in the ring:\n" << ring.picture() << keep(image);
 
     x.type('q');
     EXPECT_EQ(program.waitForExit(DEADLINE), 0);

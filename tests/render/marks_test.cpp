@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "render/marks.h"
 #include "render/render.h"
 #include "tests/render/gl_window.h"
+#include "tests/support/pixel_shape.h"
 
 namespace {
 // The square of pixels around a disc: its radius 8, and 2 more.
@@ -40,34 +40,13 @@ Grey greyAround(const Frame& frame, double cx, double cy) {
 
 // The pixels that stand out from the plain disc in the grey view: a quarter
 // of the range or more brighter or darker than the same pixel without a mark.
-using Shape = std::vector<bool>;
+using Shape = PixelShape;
 constexpr double STANDS_OUT = 64;
 
 Shape standingOut(const Grey& marked, const Grey& plain) {
-    Shape shape(marked.size());
-    for (std::size_t i = 0; i < marked.size(); ++i) shape[i] = std::fabs(marked[i] - plain[i]) >= STANDS_OUT;
+    Shape shape(SIDE);
+    for (std::size_t i = 0; i < marked.size(); ++i) shape.on[i] = std::fabs(marked[i] - plain[i]) >= STANDS_OUT;
     return shape;
-}
-
-int countOf(const Shape& shape) {
-    int n = 0;
-    for (const bool on : shape) n += on;
-    return n;
-}
-
-int differing(const Shape& a, const Shape& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
-    return n;
-}
-
-std::string picture(const Shape& shape) {
-    std::ostringstream out;
-    for (int y = SIDE - 1; y >= 0; --y) {
-        for (int x = 0; x < SIDE; ++x) out << (shape[y * SIDE + x] ? '#' : '.');
-        out << '\n';
-    }
-    return out.str();
 }
 
 // One disc of the colour at the centre, drawn alone on white, as a bubble is.
@@ -100,13 +79,13 @@ Marked bothWays(int colour, double cx, double cy) {
 Shape drawnOn(const Frame& frame, double cx, double cy, const Rgb& ground) {
     const int x0 = static_cast<int>(std::floor(cx)) - REACH;
     const int y0 = static_cast<int>(std::floor(cy)) - REACH;
-    Shape shape(SIDE * SIDE);
+    Shape shape(SIDE);
     for (int y = 0; y < SIDE; ++y)
         for (int x = 0; x < SIDE; ++x) {
             if (std::hypot(x0 + x + 0.5 - cx, y0 + y + 0.5 - cy) > 6.5) continue;
             const Rgb p = frame.at(x0 + x, y0 + y);
-            shape[y * SIDE + x] =
-                std::abs(p.r - ground.r) > 2 || std::abs(p.g - ground.g) > 2 || std::abs(p.b - ground.b) > 2;
+            shape.set(x, y,
+                      std::abs(p.r - ground.r) > 2 || std::abs(p.g - ground.g) > 2 || std::abs(p.b - ground.b) > 2);
         }
     return shape;
 }
@@ -129,7 +108,7 @@ protected:
 TEST_F(ColourMarks, EachColourHasItsOwnMarkInTheGreyView) {
     for (const auto& [cx, cy] : {std::pair{100.0, 100.0}, std::pair{140.5, 100.5}}) {
         SCOPED_TRACE("centred at (" + std::to_string(cx) + ", " + std::to_string(cy) + ")");
-        std::vector<Shape> shapes(7);
+        std::vector<Shape> shapes(7, Shape(SIDE));
         for (int colour = 0; colour <= 6; ++colour) {
             SCOPED_TRACE(colourName(colour));
             const Marked m = bothWays(colour, cx, cy);
@@ -146,18 +125,18 @@ TEST_F(ColourMarks, EachColourHasItsOwnMarkInTheGreyView) {
                 }
             EXPECT_EQ(other, 0) << "pixels neither the disc's, black nor white";
             if (colour == 0) {
-                EXPECT_EQ(countOf(shapes[0]), 0) << "the grey disc has a mark:\n" << picture(shapes[0]);
+                EXPECT_EQ(shapes[0].count(), 0) << "the grey disc has a mark:\n" << shapes[0].picture();
                 continue;
             }
             // A tenth of the disc's 200 pixels or more, to read at a glance;
             // an ink of about the disc's own grey, as white on yellow, would
             // leave next to nothing standing out.
-            EXPECT_GE(countOf(shapes[colour]), 20) << picture(shapes[colour]);
+            EXPECT_GE(shapes[colour].count(), 20) << shapes[colour].picture();
         }
         for (int a = 1; a <= 6; ++a)
             for (int b = a + 1; b <= 6; ++b)
-                EXPECT_GE(differing(shapes[a], shapes[b]), 16)
-                    << colourName(a) << ":\n" << picture(shapes[a]) << colourName(b) << ":\n" << picture(shapes[b]);
+                EXPECT_GE(shapes[a].differing(shapes[b]), 16)
+                    << colourName(a) << ":\n" << shapes[a].picture() << colourName(b) << ":\n" << shapes[b].picture();
     }
 }
 
@@ -195,7 +174,7 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
 
     // Each colour's mark as a lone disc shows it, centred on whole units as
     // every place above is.
-    std::vector<Shape> expected(7);
+    std::vector<Shape> expected(7, Shape(SIDE));
     for (int colour = 1; colour <= 6; ++colour) {
         setColourMarks(true);
         expected[colour] = drawnOn(lone(colour, 100, 100), 100, 100, disc(colour));
@@ -209,15 +188,15 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
             SCOPED_TRACE(place.what);
             const Shape seen = drawnOn(frame, place.x, place.y, place.ground);
             if (!marks || place.colour == 0) {
-                EXPECT_EQ(countOf(seen), 0) << "a mark where none belongs:\n" << picture(seen);
+                EXPECT_EQ(seen.count(), 0) << "a mark where none belongs:\n" << seen.picture();
                 continue;
             }
             // Allowing a stray pixel or two where the GL rounds a slanted
             // edge at another centre differently; a mark of another colour
             // differs in 16 or more.
-            EXPECT_LE(differing(seen, expected[place.colour]), 2)
-                << "seen:\n" << picture(seen) << "the mark of " << colourName(place.colour) << ":\n"
-                << picture(expected[place.colour]);
+            EXPECT_LE(seen.differing(expected[place.colour]), 2)
+                << "seen:\n" << seen.picture() << "the mark of " << colourName(place.colour) << ":\n"
+                << expected[place.colour].picture();
         }
     }
     setColourMarks(false);
