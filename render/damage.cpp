@@ -15,6 +15,7 @@
 #include "render/board_snapshot.h"
 #include "render/disc_batch.h"
 #include "render/gl_view.h"
+#include "render/marks.h"
 #include "render/render.h"
 #include "render/scene_parts.h"
 
@@ -238,6 +239,7 @@ struct Tiles {
 struct Presented {
     bool valid = false;
     bool lost = false;
+    bool marks = false;
     GlView view;
     int width = 0;  // the window's, in pixels
     int height = 0;
@@ -424,7 +426,7 @@ bool drawDamage() {
     else
         collectParts(parts);
     const Board& board = game.board;
-    bool whole = !shown.valid || view != shown.view || lost != shown.lost;
+    bool whole = !shown.valid || view != shown.view || lost != shown.lost || colourMarks() != shown.marks;
     bool boardChanged = false;
     if (!whole && !lost) {
         tiles.start(shown.width, shown.height, view.viewport);
@@ -485,6 +487,7 @@ bool drawDamage() {
     shown.parts.swap(parts);
     shown.view = view;
     shown.lost = lost;
+    shown.marks = colourMarks();
     shown.valid = true;
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/disc_vertices.h"
+#include "render/marks.h"
 #include "render/render.h"
 
 const float Palette[7][3] = {
@@ -62,4 +63,5 @@ void Cell::drawDisc() const {
     emitDiscVertices();
     glEnd();
     glPopMatrix();
+    if (colourMarks()) drawColourMark(colour);
 }

@@ -9,6 +9,7 @@
 
 #include "render/disc_vertices.h"
 #include "render/gl_view.h"
+#include "render/marks.h"
 #include "render/render.h"
 #include "render/scene_parts.h"
 
@@ -162,7 +163,8 @@ void drawDiscs(const std::vector<DiscAt>& discs) {
     const GlView view = GlView::current();
     GLint mode = GL_RENDER;
     glGetIntegerv(GL_RENDER_MODE, &mode);
-    if (mode != GL_RENDER || !hasPlainProjection(view)) {
+    // A batch has no marks: with them each disc is drawn on its own.
+    if (mode != GL_RENDER || !hasPlainProjection(view) || colourMarks()) {
         drawOneByOne(discs);
         return;
     }

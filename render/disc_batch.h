@@ -16,9 +16,10 @@ struct DiscAt {
 };
 
 // The discs in order, each as Cell::drawDisc draws it at its centre: in one
-// batch where this GL and view are known to place its vertices exactly so,
-// else each on its own as the straightforward drawing does. Leaves the
-// current colour at the last disc's, as one after another would.
+// batch where this GL and view are known to place its vertices exactly so
+// and there are no colour marks to draw, else each on its own as the
+// straightforward drawing does. Leaves the current colour at the last
+// disc's, as one after another would.
 void drawDiscs(const std::vector<DiscAt>& discs);
 
 // How many discs have been drawn in batches so far.

@@ -9,6 +9,7 @@
 #include "render/damage.h"
 #include "render/disc_batch.h"
 #include "render/disc_vertices.h"
+#include "render/marks.h"
 #include "render/render.h"
 #include "render/scene_parts.h"
 
@@ -44,6 +45,9 @@ void drawRing(const Board& board, GridPos cell, int colour) {
     emitDiscVertices();
     glEnd();
     glPopMatrix();
+    // The colour of the shot that would settle here, for those who cannot
+    // see it in the ring.
+    if (colourMarks()) drawColourMarkOnWhite(colour);
     glPopMatrix();
 }
 
