@@ -1,5 +1,6 @@
 #include "app/aim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -15,4 +16,21 @@ std::optional<double> aimAngle(const Cannon& cannon, int windowHeight, int x, in
     const double ux = dx / len;
     const double uy = dy / len;
     return std::atan2(uy, ux) * 180 / 3.141592653589793;
+}
+
+AimRange pointerAimRange(const Cannon& cannon, int windowWidth, int windowHeight) {
+    // The bottom row of pixels is one unit above the cannon, so neither
+    // corner is at its position. These are exactly the aims aimAngle gives
+    // there; a keyboard never aims where a pointer cannot.
+    const int bottom = windowHeight - 1;
+    return {aimAngle(cannon, windowHeight, windowWidth - 1, bottom).value_or(0.0),
+            aimAngle(cannon, windowHeight, 0, bottom).value_or(180.0)};
+}
+
+double turnedAim(const Cannon& cannon, int windowWidth, int windowHeight, double degrees) {
+    const AimRange range = pointerAimRange(cannon, windowWidth, windowHeight);
+    // Down and to the left is counted on from 180 degrees, so that it comes
+    // back to the left-hand limit, not across to the right-hand one.
+    const double angle = cannon.angle < -90 ? cannon.angle + 360 : cannon.angle;
+    return std::clamp(angle + degrees, range.lowest, range.highest);
 }

@@ -33,8 +33,32 @@ void onKeyboard(unsigned char key, int, int) {
     glutPostRedisplay();
 }
 
+namespace {
+// A left click and the Up key fire alike.
+void fireWhilePlaying() {
+    if (game.state == Playing) game.fire();
+}
+}  // namespace
+
+void onSpecialKey(int key, int, int) {
+    const double turn = (glutGetModifiers() & GLUT_ACTIVE_SHIFT) ? FINE_KEY_TURN : KEY_TURN;
+    switch (key) {
+        case GLUT_KEY_LEFT:
+            game.cannon.angle = turnedAim(game.cannon, windowWidth, windowHeight, turn);
+            break;
+        case GLUT_KEY_RIGHT:
+            game.cannon.angle = turnedAim(game.cannon, windowWidth, windowHeight, -turn);
+            break;
+        case GLUT_KEY_UP:
+            fireWhilePlaying();
+            break;
+        default:
+            break;
+    }
+}
+
 void onMouse(int button, int state, int, int) {
-    if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN && game.state == Playing) game.fire();
+    if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN) fireWhilePlaying();
 }
 
 void onMotion(int x, int y) {

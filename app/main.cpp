@@ -5,9 +5,11 @@
 
 #include <iostream>
 
+#include "app/command_line.h"
 #include "app/pointer_events.h"
 #include "app/shell.h"
 #include "app/window_identity.h"
+#include "render/marks.h"
 #include "render/render.h"
 
 namespace {
@@ -26,6 +28,12 @@ const char* const BANNER =
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before the banner and before GLUT opens a display: --help and
+    // --version answer on a machine with no display at all, and an unknown
+    // option opens no window.
+    CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.command != Command::Play) return answer(commandLine, std::cout, std::cerr);
+    setColourMarks(commandLine.colourMarks);
 #ifdef __GLIBC__
     // Each change of the window's size has the GL driver free its buffers
     // and allocate them again at the new size, partly from its rendering
@@ -40,7 +48,9 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
 #endif
     std::cout << BANNER << std::endl;
-    glutInit(&argc, argv);
+    // GLUT sees only its own options; ours are taken.
+    int glutArgc = static_cast<int>(commandLine.glutArguments.size()) - 1;
+    glutInit(&glutArgc, commandLine.glutArguments.data());
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
     glutInitWindowPosition(100, 50);
     glutInitWindowSize(400, 600);
@@ -50,6 +60,7 @@ int main(int argc, char** argv) {
     game.reset();
     glutDisplayFunc(onDisplay);
     glutKeyboardFunc(onKeyboard);
+    glutSpecialFunc(onSpecialKey);
     glutMouseFunc(onMouse);
     glutMotionFunc(onMotion);
     glutPassiveMotionFunc(onMotion);

@@ -28,6 +28,8 @@ void setProjection();
 void checkGLErrors(const char* label);
 
 void onKeyboard(unsigned char key, int x, int y);
+// The arrow keys: Left and Right turn the cannon, Up fires.
+void onSpecialKey(int key, int x, int y);
 void onMouse(int button, int state, int x, int y);
 void onMotion(int x, int y);
 void onIdle();

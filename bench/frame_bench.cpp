@@ -11,7 +11,8 @@
 // the same load on the machine. It prints the median and the 99th
 // percentile frame time of each, the share of the bare frame's rate that
 // the median gives, and whether every drawing left the window showing what
-// the straightforward drawing shows.
+// the straightforward drawing shows. With --marks, all of it with the colour
+// marks on.
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -29,6 +30,7 @@
 
 #include "app/shell.h"
 #include "game/random.h"
+#include "render/marks.h"
 #include "render/render.h"
 #include "tests/support/xvfb.h"
 
@@ -250,6 +252,7 @@ double percentile(std::vector<double> values, double p) {
 struct Options {
     double seconds = 0.25;
     int rounds = 5;
+    bool marks = false;
 };
 
 Options parse(int argc, char** argv) {
@@ -260,8 +263,10 @@ Options parse(int argc, char** argv) {
             options.seconds = std::atof(argv[++i]);
         } else if (arg == "--rounds" && i + 1 < argc) {
             options.rounds = std::atoi(argv[++i]);
+        } else if (arg == "--marks") {
+            options.marks = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--seconds PER_BLOCK] [--rounds N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seconds PER_BLOCK] [--rounds N] [--marks]\n", argv[0]);
             std::exit(2);
         }
     }
@@ -285,6 +290,7 @@ void printRow(const char* size, const char* kind, const char* drawing, const std
 
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
+    setColourMarks(options.marks);
     // The two largest windows side by side, placed at the screen's top.
     XvfbServer server(2 * LARGEST.width, LARGEST.height);
     setenv("DISPLAY", server.display().c_str(), 1);
@@ -302,7 +308,8 @@ int main(int argc, char** argv) {
     glutDisplayFunc(ignoreDisplay);
     glutReshapeFunc(onReshape);
 
-    std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf("renderer: %s%s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                options.marks ? "; colour marks on" : "");
     std::printf("%d rounds of %.2f s blocks (a whole fall for a falling group); frame times in ms;\n"
                 "share: the bare frame's median time over the drawing's, 1 or more is as fast\n",
                 options.rounds, options.seconds);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "render/marks.h"
+
 const float Palette[7][3] = {
     {0.5f, 0.5f, 0.5f},  // grey, the shots indicator
     {1.0f, 0.0f, 0.0f},  // red
@@ -32,6 +34,7 @@ void Cell::drawDisc() const {
     discVertices();
     glEnd();
     glPopMatrix();
+    if (colourMarks()) drawColourMark(colour);
 }
 
 void drawDiscAt(const Cell& cell, double x, double y) {

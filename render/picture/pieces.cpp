@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/shell.h"
+#include "render/marks.h"
 #include "render/picture/disc.h"
 
 Box discBounds(double x, double y) {
@@ -65,6 +66,9 @@ void drawRing(double x, double y, int colour) {
     discVertices();
     glEnd();
     glPopMatrix();
+    // The colour of the shot that would settle here, for those who cannot
+    // see it in the ring.
+    if (colourMarks()) drawColourMarkOnWhite(colour);
     glPopMatrix();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "render/marks.h"
 #include "render/picture/board.h"
 #include "render/picture/scene.h"
 #include "render/renderer.h"
@@ -20,6 +21,7 @@ struct DamageDrawing {
     // covered: the whole of it is presented.
     bool presentWhole = false;
     bool covered = false;
+    bool marks = false;  // the colour marks of the frame shown
     long wholeFrames = 0;
     long partFrames = 0;
     std::vector<Piece> pieces;  // this frame's
@@ -83,6 +85,11 @@ bool drawDamage() {
     if (!view.unitsArePixels() || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
 
     Presented& shown = damage.shown;
+    // Switching the colour marks changes every disc.
+    if (damage.marks != colourMarks()) {
+        damage.marks = colourMarks();
+        shown.valid = false;
+    }
     const bool lost = game.state == Lost;
     if (lost)
         damage.pieces.clear();

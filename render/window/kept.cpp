@@ -15,17 +15,19 @@
 #include "render/picture/scene.h"
 #include "render/window/board_snapshot.h"
 #include "render/window/gl_view.h"
+#include "render/marks.h"
 
 namespace {
 struct Kept {
     GLuint texture = 0;  // 0 until made, in `view.context`
     GLsizei textureWidth = 0;
     GLsizei textureHeight = 0;
-    bool valid = false;  // the texture holds the background of `view` and `board`
+    bool valid = false;  // the texture holds the background of `view`, `board` and `marks`
     int bandCount = 0;   // the rows of pixels to put back: [low, high) each
     int bands[2][2] = {};
     GlView view;
     BoardSnapshot board;
+    bool marks = false;
 };
 Kept kept;
 long redraws = 0;
@@ -220,7 +222,7 @@ bool drawKeptBackground() {
     }
     if (!glOffers().textures || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
 
-    const bool current = kept.valid && view == kept.view;
+    const bool current = kept.valid && view == kept.view && kept.marks == colourMarks();
     if (current && kept.board.sameAs(board)) {
         glClearColor(1, 1, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -242,6 +244,7 @@ bool drawKeptBackground() {
         board.drawBoard();
         keepPixels(view, 0, 0, view.viewport[2], view.viewport[3]);
         kept.view = view;
+        kept.marks = colourMarks();
         kept.valid = true;
     }
     kept.board.take(board);

@@ -178,11 +178,19 @@ bool barrelAlong(const Image& image, const Cannon& cannon, double angle) {
                      Rgb{64, 64, 64});
 }
 
+GridPos ringCell(const Game& game) {
+    const Bullet probe = muzzleShot(game.cannon, game.nextBubble.colour);
+    GridPos hit, landing;
+    if (game.board.canTrace(probe)) game.board.trace(probe, hit, landing);
+    return landing;
+}
+
 void GameWindowTest::SetUp() {
     xvfb = std::make_unique<XvfbServer>(1280, 1024);
     if (underWindowManager_) windowManager = std::make_unique<WindowManager>(xvfb->display());
-    program = std::make_unique<Program>(BUBBLE_SHOOTER, xvfb->display());
     x = std::make_unique<XClient>(xvfb->display());
+    if (pointerAtStart) x->movePointer(pointerAtStart->first, pointerAtStart->second);
+    program = std::make_unique<Program>(BUBBLE_SHOOTER, xvfb->display());
     model = startedGame();
     ASSERT_TRUE(waitUntil([&] { return (window = x->findWindow(WINDOW_TITLE)) != 0; }))
         << "no window titled \"" << WINDOW_TITLE << "\"; stderr: " << program->err();

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "game/game.h"
 #include "tests/support/program.h"
@@ -55,6 +57,8 @@ bool cellBlank(const Image& image, const Board& board, GridPos cell);
 bool endScreenShown(const Image& image);
 // Whether the barrel points along `angle` degrees: its colour 30 units out.
 bool barrelAlong(const Image& image, const Cannon& cannon, double angle);
+// The cell the targeting aid's ring should be in for the game's aim, or none.
+GridPos ringCell(const Game& game);
 
 const Rgb WHITE{255, 255, 255};
 const Rgb BLACK{0, 0, 0};
@@ -98,6 +102,11 @@ protected:
     // Writes a capture beside the test's output for a person to look at, and
     // says where.
     std::string keep(const Image& image);
+
+    // Where on the screen the pointer waits when the program starts, for a
+    // test that has it inside the window without moving it there: the window
+    // opens under it, which gives the game no pointer event.
+    std::optional<std::pair<int, int>> pointerAtStart;
 
     std::unique_ptr<XvfbServer> xvfb;
     std::unique_ptr<WindowManager> windowManager;

@@ -6,14 +6,6 @@ namespace {
 
 using Play = GameWindowTest;
 
-// The cell the targeting aid's ring should be in for the model's aim.
-GridPos ringCell(const Game& game) {
-    const Bullet probe = muzzleShot(game.cannon, game.nextBubble.colour);
-    GridPos hit, landing;
-    if (game.board.canTrace(probe)) game.board.trace(probe, hit, landing);
-    return landing;
-}
-
 TEST_F(Play, TheBarrelFollowsThePointer) {
     // 45 degrees up to the right of the cannon at (200, 0), 135 to its left,
     // and nearly flat to the left from the bottom-left pixel.

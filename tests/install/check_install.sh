@@ -49,8 +49,13 @@ entry="$dest/usr/share/applications/$app_id.desktop"
 if [ -f "$entry" ]; then
     report="$(desktop-file-validate "$entry" 2>&1)" || fail "desktop-file-validate rejects the entry"
     [ -z "$report" ] || fail "desktop-file-validate: $report"
-    exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")"
-    [ -x "$dest/usr/games/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+    # The entry's Exec and its actions' each start an installed program.
+    while read -r exec_name; do
+        [ -x "$dest/usr/games/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+    done < <(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+    action="$(sed -n '/^\[Desktop Action marks\]$/,/^\[/p' "$entry")"
+    grep -qx 'Name=Play with colour marks' <<<"$action" && grep -qx 'Exec=bubble-shooter --marks' <<<"$action" \
+        || fail "no desktop action \"Play with colour marks\" that starts bubble-shooter --marks"
     icon_name="$(sed -n 's/^Icon=//p' "$entry")"
     [ -f "$dest/usr/share/icons/hicolor/48x48/apps/$icon_name.png" ] || fail "Icon=$icon_name is not an installed icon"
     grep -qx 'Categories=\(.*;\)\?Game;.*' "$entry" || fail "the entry is not in the Game category"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "app/aim.h"
 #include "app/fatal_error.h"
@@ -43,6 +44,67 @@ TEST(Aim, AngleFromPointerPosition) {
 TEST(Aim, PointerAtTheCannonKeepsTheAngle) {
     // Window (200, 600) is scene (200, 0), possible only outside the window.
     EXPECT_FALSE(aimAngle(Cannon{200, 0, 33}, 600, 200, 600).has_value());
+}
+
+TEST(KeyAim, TurnsWithinTheAimsAPointerInTheWindowGives) {
+    // A 400 x 600 window: the bottom corners' pixels are one unit above the
+    // cannon at (200, 0), 199 to its right and 200 to its left.
+    const double lowest = std::atan2(1, 199) * DEGREES_PER_RADIAN;
+    const double highest = std::atan2(1, -200) * DEGREES_PER_RADIAN;
+    const struct {
+        const char* name;
+        double from, degrees, expected;
+    } cases[] = {
+        {"Left from straight up", 90, KEY_TURN, 91},
+        {"Right from straight up", 90, -KEY_TURN, 89},
+        {"a fine turn", 45, FINE_KEY_TURN, 45 + FINE_KEY_TURN},
+        {"stops at the flattest aim to the left", 179.5, KEY_TURN, highest},
+        {"stays there", highest, KEY_TURN, highest},
+        {"comes back from there", highest, -KEY_TURN, highest - KEY_TURN},
+        {"stops at the flattest aim to the right", 0.5, -KEY_TURN, lowest},
+        // The aim the game starts with, before any pointer event: level, to
+        // the right, refused by the trace; any turn brings it into range.
+        {"Left from the level start", 0, KEY_TURN, 1},
+        {"Right from the level start", 0, -KEY_TURN, lowest},
+        {"level to the left", 180, KEY_TURN, highest},
+        // Left below the horizontal by a drag out of the window.
+        {"down to the right", -45, KEY_TURN, lowest},
+        {"straight down", -90, -KEY_TURN, lowest},
+        {"down to the left, turning left", -170, KEY_TURN, highest},
+        {"down to the left, turning right", -170, -KEY_TURN, highest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(turnedAim(Cannon{200, 0, c.from}, 400, 600, c.degrees), c.expected);
+    }
+    // The limits are the pointer's own aims at those pixels, to the bit.
+    const AimRange range = pointerAimRange(Cannon{200, 0, 0}, 400, 600);
+    EXPECT_EQ(range.lowest, *aimAngle(Cannon{200, 0, 0}, 600, 399, 599));
+    EXPECT_EQ(range.highest, *aimAngle(Cannon{200, 0, 0}, 600, 0, 599));
+}
+
+TEST(KeyAim, TheFlattestAimsTheKeysReachAreShotsTheTraceTakes) {
+    // The trace refuses a shot that does not rise; the keys stop at aims a
+    // pointer can give, which rise by a pixel over half the window's width.
+    // In a window too narrow for the barrel the muzzle of a flat aim lies
+    // beside the board, and that shot is refused, for a pointer's aim as for
+    // the keys'.
+    const struct {
+        int width, height;
+        bool taken;
+    } windows[] = {{20, 40, false}, {400, 600, true}, {3840, 2160, true}, {32767, 600, true}};
+    for (const auto& [width, height, taken] : windows) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Game game(width, height);
+        game.cannon = Cannon{0.5 * width, 0, 90};
+        for (const double turn : {-1e9, 1e9}) {
+            Cannon cannon = game.cannon;
+            cannon.angle = turnedAim(cannon, width, height, turn);
+            const Bullet shot = muzzleShot(cannon, 1);
+            EXPECT_GT(shot.vy, 1e-6 * BULLET_SPEED) << cannon.angle;
+            EXPECT_EQ(game.board.canTrace(shot), taken) << cannon.angle;
+        }
+    }
 }
 
 TEST(FrameClock, StepBetweenStamps) {

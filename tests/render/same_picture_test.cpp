@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "render/marks.h"
 #include "render/render.h"
 #include "render/window/gl_view.h"
 #include "render/window/kept.h"
@@ -85,6 +86,13 @@ void fillEveryColour() {
         for (int c = 0; c < board.cols; ++c) board.cells[r][c].colour = (r * 5 + c) % 6 + 1;
 }
 
+// Forty falling bubbles of every colour over a 411 x 613 board and past
+// its edges, at centres with fractions of every sort.
+void addFallingBubbles() {
+    for (int i = 0; i < 40; ++i)
+        game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, -5.25 + i * 10.7, 600.5 - i * 14.3, 0, 0});
+}
+
 // A start-of-game board in a window of that size.
 void startGame(int width, int height) {
     onReshape(width, height);
@@ -130,13 +138,7 @@ TEST(SamePicture, MovingPartsOverTheBoard) {
         fillEveryColour();
     };
     expectEveryScene({
-        {"falling bubbles over the board and past its edges",
-         [&] {
-             start();
-             for (int i = 0; i < 40; ++i)
-                 game.fallingBubbles.push_back(
-                     FallingBubble{Cell{i % 6 + 1, 0}, -5.25 + i * 10.7, 600.5 - i * 14.3, 0, 0});
-         }},
+        {"falling bubbles over the board and past its edges", [&] { start(); addFallingBubbles(); }},
         {"the bullet over the board", [&] { start(); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7, 0, 1}; }},
         {"the bullet beside the board", [&] { start(); game.bullet = Bullet{Cell{5, 0}, true, 2.5, 100.5, 0, 1}; }},
         {"the ring straight up", [&] { start(); game.aimAid = true; game.cannon.angle = 90; }},
@@ -171,6 +173,29 @@ TEST(SamePicture, MovingPartsOverTheBoard) {
         {"no shot left", [&] { start(); game.shotsLeft = 0; }},
         {"fewer than none", [&] { start(); game.shotsLeft = -2; }},
     });
+}
+
+// With colour marks, each scene following the one before it: the bubble
+// taken out and the one written into the grid are drawn again in part, and
+// so are the tiles that the moving parts then reach into.
+TEST(SamePicture, WithColourMarks) {
+    const auto start = [] {
+        startGame(411, 613);
+        fillEveryColour();
+    };
+    setColourMarks(true);
+    expectEveryScene({
+        {"every colour, 400 x 600", [] { startGame(400, 600); fillEveryColour(); }},
+        {"the margins on half pixels, 411 x 613", start},
+        {"a bubble taken out", [&] { start(); game.board.cells[3][7].colour = 0; }},
+        {"a bubble written", [&] { start(); game.board.cells[3][7].colour = 5; }},
+        {"falling bubbles over the board and past its edges", [&] { start(); addFallingBubbles(); }},
+        {"the bullet over the board", [&] { start(); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7, 0, 1}; }},
+        {"the ring straight up", [&] { start(); game.aimAid = true; game.cannon.angle = 90; }},
+        {"three shots left", [&] { start(); game.shotsLeft = 3; }},
+        {"one column, 39 x 73", [] { startGame(39, 73); fillEveryColour(); }},
+    });
+    setColourMarks(false);
 }
 
 // Thousands of falling bubbles, at centres with fractions of every sort,

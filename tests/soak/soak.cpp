@@ -340,8 +340,9 @@ std::vector<KeyCode> keysButQuit(Display* d) {
 
 // What the player does in the constant-pointer soak, besides the gliding
 // pointer: a left click every second or two, now and then held for a drag,
-// and a key every few seconds ("t", "r" or a key that does nothing; not "f",
-// so that the window keeps its size and the figures of every minute compare).
+// and a key every few seconds ("t", "r", an arrow key or a key that does
+// nothing; not "f", so that the window keeps its size and the figures of
+// every minute compare).
 struct PlayerPace {
     Soak& soak;
     std::vector<KeyCode> keys;

@@ -179,11 +179,31 @@ void XClient::click(int button) {
     releaseButton(button);
 }
 
-void XClient::pressKeysym(unsigned long keysym) {
-    const KeyCode code = XKeysymToKeycode(dpy_, keysym);
+namespace {
+KeyCode keyOf(Display* dpy, unsigned long keysym) {
+    const KeyCode code = XKeysymToKeycode(dpy, keysym);
     if (code == 0) throw std::runtime_error("no key for keysym " + std::to_string(keysym));
+    return code;
+}
+}  // namespace
+
+void XClient::pressKeysym(unsigned long keysym, bool shift) {
+    const KeyCode code = keyOf(dpy_, keysym);
+    const KeyCode shiftCode = keyOf(dpy_, XK_Shift_L);
+    if (shift) XTestFakeKeyEvent(dpy_, shiftCode, True, CurrentTime);
     XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
     XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+    if (shift) XTestFakeKeyEvent(dpy_, shiftCode, False, CurrentTime);
+    sync();
+}
+
+void XClient::holdKeysym(unsigned long keysym) {
+    XTestFakeKeyEvent(dpy_, keyOf(dpy_, keysym), True, CurrentTime);
+    sync();
+}
+
+void XClient::releaseKeysym(unsigned long keysym) {
+    XTestFakeKeyEvent(dpy_, keyOf(dpy_, keysym), False, CurrentTime);
     sync();
 }
 
@@ -191,11 +211,7 @@ void XClient::type(char c) {
     const bool shift = std::isupper(static_cast<unsigned char>(c));
     const KeySym sym = shift ? static_cast<KeySym>(std::tolower(static_cast<unsigned char>(c)))
                              : static_cast<KeySym>(static_cast<unsigned char>(c));
-    const KeyCode shiftCode = XKeysymToKeycode(dpy_, XK_Shift_L);
-    if (shift) XTestFakeKeyEvent(dpy_, shiftCode, True, CurrentTime);
-    pressKeysym(sym);
-    if (shift) XTestFakeKeyEvent(dpy_, shiftCode, False, CurrentTime);
-    sync();
+    pressKeysym(sym, shift);
 }
 
 void XClient::sync() { XSync(dpy_, False); }

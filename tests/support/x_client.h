@@ -93,7 +93,12 @@ public:
     // Types one character as a key press and release, with Shift for the
     // upper-case letters.
     void type(char c);
-    void pressKeysym(unsigned long keysym);
+    // A press and release of the key of this keysym, with Shift held when asked.
+    void pressKeysym(unsigned long keysym, bool shift = false);
+    // The key held down, and let go; the server repeats a held key as it
+    // repeats a user's.
+    void holdKeysym(unsigned long keysym);
+    void releaseKeysym(unsigned long keysym);
 
     // Waits until the server has handled every request sent so far.
     void sync();

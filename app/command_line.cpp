@@ -1,0 +1,104 @@
+#include "app/command_line.h"
+
+#include <cstring>
+#include <ostream>
+
+#ifndef BUBBLE_VERSION
+#error "BUBBLE_VERSION, the project's version, comes from the build"
+#endif
+
+const char* const USAGE =
+    "Usage: bubble-shooter [OPTION]... [X-OPTION]...\n"
+    "A bubble-shooter game in one window, played with the mouse or the keyboard.\n"
+    "\n"
+    "Options:\n"
+    "  --marks          a mark on every bubble that tells its colour without colour\n"
+    "  -h, --help       print this help and exit\n"
+    "  --version        print the version and exit\n"
+    "X options, handed to GLUT as it takes them:\n"
+    "  -display DISPLAY, -geometry WxH+X+Y, -iconic, -direct, -indirect,\n"
+    "  -gldebug, -sync\n"
+    "\n"
+    "Keys:\n"
+    "  mouse            aim; the left button fires\n"
+    "  Left, Right      turn the cannon 1 degree (with Shift 0.1 degree)\n"
+    "  Up               fire\n"
+    "  f                full screen on and off (starts a new game)\n"
+    "  t                targeting aid on and off\n"
+    "  r                a new game\n"
+    "  q, Escape        quit\n"
+    "\n"
+    "Environment:\n"
+    "  BUBBLE_SHOOTER_DRAWING=damage|kept|straightforward\n"
+    "                   how frames are drawn, for bug reports; by default the game\n"
+    "                   chooses for the renderer\n";
+
+namespace {
+const char* const HINT = "Try 'bubble-shooter --help'.";
+
+// GLUT's own options, exactly as freeglut's glutInit reads them: matched
+// whole, in one pass from left to right, the first two taking the next
+// argument as their value whatever it looks like. A value missing at the end
+// is left to GLUT to report.
+bool glutOptionWithValue(const char* arg) {
+    return std::strcmp(arg, "-display") == 0 || std::strcmp(arg, "-geometry") == 0;
+}
+
+bool glutOption(const char* arg) {
+    for (const char* name : {"-direct", "-indirect", "-iconic", "-gldebug", "-sync"})
+        if (std::strcmp(arg, name) == 0) return true;
+    return false;
+}
+
+CommandLine refuse(const std::string& what, const char* arg) {
+    CommandLine refused;
+    refused.command = Command::Refuse;
+    refused.refusal = "bubble-shooter: " + what + " '" + arg + "'";
+    return refused;
+}
+}  // namespace
+
+CommandLine readCommandLine(int argc, char** argv) {
+    CommandLine line;
+    if (argc > 0) line.glutArguments.push_back(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            line.command = Command::Help;
+            break;
+        }
+        if (std::strcmp(arg, "--version") == 0) {
+            line.command = Command::Version;
+            break;
+        }
+        if (std::strcmp(arg, "--marks") == 0) {
+            line.colourMarks = true;
+        } else if (glutOptionWithValue(arg)) {
+            line.glutArguments.push_back(argv[i]);
+            if (i + 1 < argc) line.glutArguments.push_back(argv[++i]);
+        } else if (glutOption(arg)) {
+            line.glutArguments.push_back(argv[i]);
+        } else {
+            return refuse(arg[0] == '-' ? "unknown option" : "unexpected argument", arg);
+        }
+    }
+    line.glutArguments.push_back(nullptr);
+    return line;
+}
+
+int answer(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    switch (commandLine.command) {
+        case Command::Help:
+            out << USAGE << std::flush;
+            return 0;
+        case Command::Version:
+            out << "bubble-shooter " BUBBLE_VERSION << std::endl;
+            return 0;
+        case Command::Refuse:
+            err << commandLine.refusal << '\n' << HINT << std::endl;
+            return 2;
+        case Command::Play:
+            break;
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The game's own few options, read before the banner and before GLUT opens
+// a display, and the arguments left over for GLUT.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+enum class Command { Play, Help, Version, Refuse };
+
+struct CommandLine {
+    Command command = Command::Play;
+    bool colourMarks = false;
+    // For Play, to hand to glutInit: the program's name, then GLUT's own
+    // options with their values, in their order, and a null pointer after
+    // the last.
+    std::vector<char*> glutArguments;
+    // For Refuse: the line that names the argument refused.
+    std::string refusal;
+};
+
+// Reads the arguments from left to right; the first of --help, --version or
+// an argument neither the game nor GLUT takes decides, and what follows it is
+// not looked at.
+CommandLine readCommandLine(int argc, char** argv);
+
+// Answers a command other than Play: prints what it asks for, or the
+// refusal and the hint, and gives the exit status.
+int answer(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
+
+// What --help prints.
+extern const char* const USAGE;

@@ -1,0 +1,203 @@
+// The colour marks, seen as a player who cannot tell the colours apart sees
+// them: every pixel turned into its grey level, where two bubble colours may
+// well look alike. What must tell them apart then is the shape that stands
+// out from each disc's own grey.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/shell.h"
+#include "render/marks.h"
+#include "render/render.h"
+#include "tests/render/gl_window.h"
+#include "tests/support/pixel_shape.h"
+
+namespace {
+// The square of pixels around a disc: its radius 8, and 2 more.
+constexpr int REACH = 10;
+constexpr int SIDE = 2 * REACH;
+
+// Grey levels 0 to 255 as luma weighs the channels, in a square of SIDE x
+// SIDE pixels whose lower left is pixel (floor(cx) - REACH, floor(cy) - REACH).
+using Grey = std::vector<double>;
+
+Grey greyAround(const Frame& frame, double cx, double cy) {
+    const int x0 = static_cast<int>(std::floor(cx)) - REACH;
+    const int y0 = static_cast<int>(std::floor(cy)) - REACH;
+    Grey grey;
+    for (int y = y0; y < y0 + SIDE; ++y)
+        for (int x = x0; x < x0 + SIDE; ++x) {
+            const Rgb p = frame.at(x, y);
+            grey.push_back(0.299 * p.r + 0.587 * p.g + 0.114 * p.b);
+        }
+    return grey;
+}
+
+// The pixels that stand out from the plain disc in the grey view: a quarter
+// of the range or more brighter or darker than the same pixel without a mark.
+using Shape = PixelShape;
+constexpr double STANDS_OUT = 64;
+
+Shape standingOut(const Grey& marked, const Grey& plain) {
+    Shape shape(SIDE);
+    for (std::size_t i = 0; i < marked.size(); ++i) shape.on[i] = std::fabs(marked[i] - plain[i]) >= STANDS_OUT;
+    return shape;
+}
+
+// One disc of the colour at the centre, drawn alone on white, as a bubble is.
+Frame lone(int colour, double cx, double cy) {
+    clearWhite();
+    glPushMatrix();
+    glTranslated(cx, cy, 0);
+    Cell{colour, 0}.drawDisc();
+    glPopMatrix();
+    return readBack();
+}
+
+struct Marked {
+    Frame plain;
+    Frame marked;
+};
+
+Marked bothWays(int colour, double cx, double cy) {
+    setColourMarks(false);
+    Frame plain = lone(colour, cx, cy);
+    setColourMarks(true);
+    Frame marked = lone(colour, cx, cy);
+    setColourMarks(false);
+    return {plain, marked};
+}
+
+// The pixels, in the square around a centre, that are not the ground a mark
+// is drawn on, as far as every pixel inside them lies on the disc (6.5 of
+// its radius 8, since a 12-gon's sides come within 7.7 of its centre).
+Shape drawnOn(const Frame& frame, double cx, double cy, const Rgb& ground) {
+    const int x0 = static_cast<int>(std::floor(cx)) - REACH;
+    const int y0 = static_cast<int>(std::floor(cy)) - REACH;
+    Shape shape(SIDE);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) {
+            if (std::hypot(x0 + x + 0.5 - cx, y0 + y + 0.5 - cy) > 6.5) continue;
+            const Rgb p = frame.at(x0 + x, y0 + y);
+            shape.set(x, y,
+                      std::abs(p.r - ground.r) > 2 || std::abs(p.g - ground.g) > 2 || std::abs(p.b - ground.b) > 2);
+        }
+    return shape;
+}
+
+Rgb disc(int colour) {
+    const float* c = Palette[colour];
+    return Rgb{static_cast<int>(c[0] * 255), static_cast<int>(c[1] * 255), static_cast<int>(c[2] * 255)};
+}
+
+class ColourMarks : public testing::Test {
+protected:
+    void SetUp() override { layOut(400, 600); }
+    void TearDown() override { setColourMarks(false); }
+};
+}  // namespace
+
+// At a centre on whole units, as in a 400 wide window, and on half units,
+// as in a 411 wide one: each colour's mark stands out of its disc in black
+// or white, and no two marks are alike.
+TEST_F(ColourMarks, EachColourHasItsOwnMarkInTheGreyView) {
+    for (const auto& [cx, cy] : {std::pair{100.0, 100.0}, std::pair{140.5, 100.5}}) {
+        SCOPED_TRACE("centred at (" + std::to_string(cx) + ", " + std::to_string(cy) + ")");
+        std::vector<Shape> shapes(7, Shape(SIDE));
+        for (int colour = 0; colour <= 6; ++colour) {
+            SCOPED_TRACE(colourName(colour));
+            const Marked m = bothWays(colour, cx, cy);
+            shapes[colour] = standingOut(greyAround(m.marked, cx, cy), greyAround(m.plain, cx, cy));
+            // Drawn in black or white and nothing else: every pixel of the
+            // marked square is as without a mark, or one of the two inks.
+            const int x0 = static_cast<int>(std::floor(cx)) - REACH;
+            const int y0 = static_cast<int>(std::floor(cy)) - REACH;
+            int other = 0;
+            for (int y = y0; y < y0 + SIDE; ++y)
+                for (int x = x0; x < x0 + SIDE; ++x) {
+                    const std::string seen = m.marked.name(x, y);
+                    if (seen != m.plain.name(x, y) && seen != "black" && seen != "white") ++other;
+                }
+            EXPECT_EQ(other, 0) << "pixels neither the disc's, black nor white";
+            if (colour == 0) {
+                EXPECT_EQ(shapes[0].count(), 0) << "the grey disc has a mark:\n" << shapes[0].picture();
+                continue;
+            }
+            // A tenth of the disc's 200 pixels or more, to read at a glance;
+            // an ink of about the disc's own grey, as white on yellow, would
+            // leave next to nothing standing out.
+            EXPECT_GE(shapes[colour].count(), 20) << shapes[colour].picture();
+        }
+        for (int a = 1; a <= 6; ++a)
+            for (int b = a + 1; b <= 6; ++b)
+                EXPECT_GE(shapes[a].differing(shapes[b]), 16)
+                    << colourName(a) << ":\n" << shapes[a].picture() << colourName(b) << ":\n" << shapes[b].picture();
+    }
+}
+
+// Every disc of a frame of play carries its colour's mark, drawn as a lone
+// disc of that colour carries it: the board's bubbles, the bubble in
+// flight, a falling one, the next colour in the shots indicator, and, in
+// black on the window's white, the targeting aid's ring; the grey discs of
+// the indicator none. Without marks, none anywhere.
+DRAWING_TEST_SUITE(ColourMarksInPlay);
+
+TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
+    struct Place {
+        const char* what;
+        double x, y;
+        int colour;  // whose mark, 0 for none
+        Rgb ground;  // what the mark is drawn on
+    };
+    layOut(400, 600);
+    setCells(game.board, {"123456"});
+    game.bullet = Bullet{Cell{3, 0}, true, 250, 300, 0, 1};
+    game.fallingBubbles.push_back(FallingBubble{Cell{5, 0}, 330, 250, 0, 0});
+    game.shotsLeft = 3;
+    game.nextBubble.colour = 2;
+    // Straight up column 10, out through the empty top: the ring in (0, 10).
+    game.aimAid = true;
+    game.cannon.angle = 90;
+    std::vector<Place> places;
+    for (int c = 0; c < 6; ++c) places.push_back({"a bubble of the board", 10.0 + 20 * c, 590, c + 1, disc(c + 1)});
+    places.push_back({"the bubble in flight", 250, 300, 3, disc(3)});
+    places.push_back({"a falling bubble", 330, 250, 5, disc(5)});
+    places.push_back({"a grey disc of the indicator", 10, 8, 0, disc(0)});
+    places.push_back({"the other grey disc", 30, 8, 0, disc(0)});
+    places.push_back({"the next colour", 50, 8, 2, disc(2)});
+    places.push_back({"the ring", 210, 590, 2, Rgb{255, 255, 255}});
+
+    // Each colour's mark as a lone disc shows it, centred on whole units as
+    // every place above is.
+    std::vector<Shape> expected(7, Shape(SIDE));
+    for (int colour = 1; colour <= 6; ++colour) {
+        setColourMarks(true);
+        expected[colour] = drawnOn(lone(colour, 100, 100), 100, 100, disc(colour));
+    }
+    for (const bool marks : {false, true}) {
+        SCOPED_TRACE(marks ? "marks on" : "marks off");
+        setColourMarks(marks);
+        onDisplay();
+        const Frame frame = readWindow();
+        for (const Place& place : places) {
+            SCOPED_TRACE(place.what);
+            const Shape seen = drawnOn(frame, place.x, place.y, place.ground);
+            if (!marks || place.colour == 0) {
+                EXPECT_EQ(seen.count(), 0) << "a mark where none belongs:\n" << seen.picture();
+                continue;
+            }
+            // Allowing a stray pixel or two where the GL rounds a slanted
+            // edge at another centre differently; a mark of another colour
+            // differs in 16 or more.
+            EXPECT_LE(seen.differing(expected[place.colour]), 2)
+                << "seen:\n" << seen.picture() << "the mark of " << colourName(place.colour) << ":\n"
+                << expected[place.colour].picture();
+        }
+    }
+    setColourMarks(false);
+}
