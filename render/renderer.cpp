@@ -1,6 +1,6 @@
 #include "render/renderer.h"
 
-#include <GL/gl.h>
+#include <GL/glut.h>
 
 #include <cmath>
 #include <cstring>
@@ -21,6 +21,8 @@ void settleBeforeBarrel(double angle) {
     const double off = std::fmod(std::fabs(angle), 90.0);
     if (off < 0.01 || off > 89.99) glFlush();
 }
+
+void catchUpWithWindowSize() { glutSwapBuffers(); }
 
 bool backBufferHolds(int width, int height) {
     // A pixel read inside the buffer has no negative channel.

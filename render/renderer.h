@@ -32,6 +32,12 @@ constexpr int TILE = 64;
 // Test, on llvmpipe: SamePicture.ABoardThatChangesBetweenTwoFrames.
 void settleBeforeBarrel(double angle);
 
+// Mesa gives a window's back buffer the window's new size only when it looks
+// at the window again, which a swap makes it do: a frame to be presented in
+// part later is drawn whole after one.
+// Test: FullScreen.FCoversTheScreenWithABoardForItAndBringsBackTheStartWindow.
+void catchUpWithWindowSize();
+
 // Whether the back buffer holds pixel (width - 1, height - 1), so that a
 // part of a window of that size may be presented from it. The GL sizes the
 // back buffer to the window whenever it looks at the window again, which it

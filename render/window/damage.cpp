@@ -100,10 +100,9 @@ bool drawDamage() {
 
     bool drawnWhole = false;
     if (plan.whole) {
-        // The GL learns that the window has a new size, and gives the back
-        // buffer that size, only from a swap: after a change of the view or
-        // when nothing is known, one comes first, before the frame is drawn.
-        if (!shown.valid || view != shown.view) glutSwapBuffers();
+        // After a change of the view, or when nothing is known, the window
+        // may have a new size that the back buffer has yet to take.
+        if (!shown.valid || view != shown.view) catchUpWithWindowSize();
         shown.width = std::max(glutGet(GLUT_WINDOW_WIDTH), 1);
         shown.height = std::max(glutGet(GLUT_WINDOW_HEIGHT), 1);
         drawKeptFrame();
