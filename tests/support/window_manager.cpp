@@ -31,6 +31,18 @@ WindowManager::WindowManager(const std::string& display) {
     if (!mkdtemp(folder)) throw std::runtime_error("cannot make a folder for the window manager");
     folder_ = folder;
     const std::string config = folder_ + "/config", cache = folder_ + "/cache";
+    // openbox runs its start-up command once it has taken on the windows
+    // already there and just before it starts handling events: only from
+    // then on does it take on a new window. It says it manages the screen
+    // much earlier, before it reads its settings and loads its theme's
+    // fonts, which on a system without a font cache takes it seconds; a
+    // window shown in that time waits for an event that another client
+    // happens to send it, and in a test there is none: the program waits in
+    // glutCreateWindow for its window to be shown, for ever. So the test
+    // starts the program only after the start-up command has run. A
+    // desktop session starts its programs the same way, through openbox's
+    // start-up command.
+    const std::string started = folder_ + "/started";
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
@@ -41,20 +53,23 @@ WindowManager::WindowManager(const std::string& display) {
         setenv("DISPLAY", display.c_str(), 1);
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        const std::string command = "touch " + started;
+        execlp("openbox", "openbox", "--sm-disable", "--startup", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
 
     try {
         XClient x(display);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!managing(x)) {
+        // Long enough for a first start that builds the font cache while
+        // other tests run beside it.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(started) || !managing(x)) {
             if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
                 pid_ = -1;
                 throw std::runtime_error("openbox ended at once (is it installed?)");
             }
             if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("openbox did not take over the screen");
+                throw std::runtime_error("openbox did not take over the screen within a minute");
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     } catch (...) {
