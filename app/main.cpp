@@ -8,6 +8,7 @@
 #include "app/pointer_events.h"
 #include "app/shell.h"
 #include "app/window_identity.h"
+#include "app/window_manager_check.h"
 #include "render/render.h"
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     mallopt(M_ARENA_MAX, 1);
 #endif
     std::cout << BANNER << std::endl;
+    forgetVanishedWindowManager(argc, argv);
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
     glutInitWindowPosition(100, 50);

@@ -1,6 +1,7 @@
 #include "tests/support/window_manager.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +80,13 @@ WindowManager::WindowManager(const std::string& display) {
 }
 
 WindowManager::~WindowManager() { stop(); }
+
+void WindowManager::crash() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
 
 void WindowManager::stop() {
     stopChild(pid_);

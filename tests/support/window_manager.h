@@ -19,6 +19,9 @@ public:
     WindowManager& operator=(const WindowManager&) = delete;
 
     pid_t pid() const { return pid_; }
+    // Ends it with SIGKILL, as a crash would: it cleans nothing up, and its
+    // properties stay on the root window while a client keeps the server up.
+    void crash();
 
 private:
     void stop();
