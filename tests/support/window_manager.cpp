@@ -32,17 +32,17 @@ WindowManager::WindowManager(const std::string& display) {
     if (!mkdtemp(folder)) throw std::runtime_error("cannot make a folder for the window manager");
     folder_ = folder;
     const std::string config = folder_ + "/config", cache = folder_ + "/cache";
-    // openbox runs its start-up command once it has taken on the windows
-    // already there and just before it starts handling events: only from
-    // then on does it take on a new window. It says it manages the screen
-    // much earlier, before it reads its settings and loads its theme's
-    // fonts, which on a system without a font cache takes it seconds; a
-    // window shown in that time waits for an event that another client
-    // happens to send it, and in a test there is none: the program waits in
-    // glutCreateWindow for its window to be shown, for ever. So the test
-    // starts the program only after the start-up command has run. A
-    // desktop session starts its programs the same way, through openbox's
-    // start-up command.
+    // openbox says it manages the screen (what managing() reads) before it
+    // reads its settings and loads its theme's fonts, which takes it a while
+    // on a system without a font cache. A window shown in that time has its
+    // map request read into openbox's own queue while openbox takes on the
+    // windows already there, and its main loop, which wakes only for new
+    // data on the connection, does not look there: the window stays unmapped
+    // until another client's event happens to reach openbox, and the program
+    // waits in glutCreateWindow, which returns once the window is shown. Its
+    // start-up command openbox runs after that, right before its main loop,
+    // and a desktop session starts its programs the same way; so the test
+    // starts the program only once the command has run.
     const std::string started = folder_ + "/started";
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
