@@ -9,6 +9,7 @@
 #include "app/pointer_events.h"
 #include "app/shell.h"
 #include "app/window_identity.h"
+#include "app/window_manager_check.h"
 #include "render/marks.h"
 #include "render/render.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     std::cout << BANNER << std::endl;
     // GLUT sees only its own options; ours are taken.
     int glutArgc = static_cast<int>(commandLine.glutArguments.size()) - 1;
+    forgetVanishedWindowManager(glutArgc, commandLine.glutArguments.data());
     glutInit(&glutArgc, commandLine.glutArguments.data());
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
     glutInitWindowPosition(100, 50);

@@ -187,8 +187,14 @@ GridPos ringCell(const Game& game) {
 
 void GameWindowTest::SetUp() {
     xvfb = std::make_unique<XvfbServer>(1280, 1024);
-    if (underWindowManager_) windowManager = std::make_unique<WindowManager>(xvfb->display());
     x = std::make_unique<XClient>(xvfb->display());
+    if (desktop_ != Desktop::Bare) windowManager = std::make_unique<WindowManager>(xvfb->display());
+    if (desktop_ == Desktop::CrashedWindowManager) {
+        windowManager->crash();
+        const auto named = x->property(x->root(), "_NET_SUPPORTING_WM_CHECK");
+        ASSERT_EQ(named.size(), 1u) << "the killed window manager left no name on the root";
+        ASSERT_TRUE(x->geometry(named[0]) == Rect{}) << "the window it named is still there";
+    }
     if (pointerAtStart) x->movePointer(pointerAtStart->first, pointerAtStart->second);
     program = std::make_unique<Program>(BUBBLE_SHOOTER, xvfb->display());
     model = startedGame();

@@ -63,12 +63,21 @@ GridPos ringCell(const Game& game);
 const Rgb WHITE{255, 255, 255};
 const Rgb BLACK{0, 0, 0};
 
+// What runs on the test's X server before the program starts.
+enum class Desktop {
+    Bare,             // no window manager
+    WindowManager,    // openbox
+    // openbox, killed before the program starts: the root still names its
+    // window, which is gone, since the test's own connection keeps the
+    // server up.
+    CrashedWindowManager,
+};
+
 // Each test gets its own X server and its own program, started fresh; with
 // a window manager, that is started on the server before the program.
 class GameWindowTest : public ::testing::Test {
 protected:
-    explicit GameWindowTest(bool underWindowManager = false)
-        : underWindowManager_(underWindowManager) {}
+    explicit GameWindowTest(Desktop desktop = Desktop::Bare) : desktop_(desktop) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -117,6 +126,6 @@ protected:
     Game model{400.0, 600.0};
 
 private:
-    bool underWindowManager_;
+    Desktop desktop_;
     int kept_ = 0;
 };

@@ -107,7 +107,7 @@ TEST_F(WindowIdentity, ShowsTheInstalledIconAtEachSize) {
 // look again; openbox keeps what it read as _OB_APP_NAME and _OB_APP_CLASS.
 class WindowIdentityUnderWindowManager : public GameWindowTest {
 protected:
-    WindowIdentityUnderWindowManager() : GameWindowTest(true) {}
+    WindowIdentityUnderWindowManager() : GameWindowTest(Desktop::WindowManager) {}
 };
 
 TEST_F(WindowIdentityUnderWindowManager, TheWindowManagerTakesTheWindowOnWithItsClass) {

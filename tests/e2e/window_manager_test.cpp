@@ -11,7 +11,7 @@ namespace {
 
 class UnderWindowManager : public GameWindowTest {
 protected:
-    UnderWindowManager() : GameWindowTest(true) {}
+    UnderWindowManager() : GameWindowTest(Desktop::WindowManager) {}
 
     // The frame the window manager put around the window, on the screen.
     Rect frameOf() {
@@ -112,5 +112,32 @@ INSTANTIATE_TEST_SUITE_P(
                     x.askWindowManager(window, "_NET_CLOSE_WINDOW", {0, 2, 0, 0, 0});
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A window manager that crashed, or was killed, left the root window naming
+// its own window, which is gone; freeglut asks that window about itself as
+// the program starts. The program starts all the same, and, with no window
+// manager to do it, takes the window to full screen itself.
+class AfterTheWindowManagerCrashed : public GameWindowTest {
+protected:
+    AfterTheWindowManagerCrashed() : GameWindowTest(Desktop::CrashedWindowManager) {}
+};
+
+TEST_F(AfterTheWindowManagerCrashed, TheGameStartsFCoversTheScreenAndQEndsIt) {
+    // SetUp saw the start-up game in the window.
+    aimAt(300, 350);
+    const Rect screen = x->screen();
+    type('f');
+    ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
+    reshape(model, screen.width, screen.height);
+    EXPECT_TRUE(showsGame(model));
+    type('q');
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_EQ(program->out(), banner());
+    EXPECT_EQ(program->err(), "");
+}
 
 }  // namespace

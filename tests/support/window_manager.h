@@ -9,15 +9,19 @@
 
 class WindowManager {
 public:
-    // Starts it on `display` and waits until it manages the screen and says
-    // it takes windows to full screen itself, as freeglut asks at start-up;
-    // throws std::runtime_error when it does not come up.
+    // Starts it on `display` and waits until it has started up, ready to
+    // take on a new window, manages the screen and says it takes windows to
+    // full screen itself, as freeglut asks at start-up; throws
+    // std::runtime_error when it does not come up.
     explicit WindowManager(const std::string& display);
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
     pid_t pid() const { return pid_; }
+    // Ends it with SIGKILL, as a crash would: it cleans nothing up, and its
+    // properties stay on the root window while a client keeps the server up.
+    void crash();
 
 private:
     void stop();

@@ -1,0 +1,14 @@
+#pragma once
+// A window manager names a window of its own in the root window's
+// _NET_SUPPORTING_WM_CHECK, and that window names itself. Killed or crashed,
+// it leaves the root naming a window that is gone, for as long as any other
+// client keeps the server up; freeglut asks that window about itself in
+// glutInit and ends the program when it is gone (an X error, or, with the
+// error ignored, a failed request that freeglut takes for an internal one).
+//
+// Called before glutInit, this takes such a name off the root, as the window
+// manager would have on ending cleanly, so the game starts as on a display
+// with no window manager and takes its window to full screen itself. Where
+// the named window exists, nothing changes. The display is the one glutInit
+// opens: "-display NAME" in the arguments, or DISPLAY.
+void forgetVanishedWindowManager(int argc, char** argv);
