@@ -13,6 +13,7 @@
 #include <GL/glut.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -243,9 +244,17 @@ TEST(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
         return static_cast<long>(m.uordblks + m.hblkhd);
     };
     framesInNewViews();  // the GL has compiled what these frames need
-    const long before = inUse();
-    framesInNewViews();
-    EXPECT_LT(inUse() - before, 1L << 20) << "bytes kept by 60 frames in new views";
+    // When its threads fall behind, the GL may grow a pool of its own by a
+    // block, once, in any round; a leak shows in every round.
+    long last = inUse();
+    long least = 0;
+    for (int round = 0; round < 2; ++round) {
+        framesInNewViews();
+        const long now = inUse();
+        least = round == 0 ? now - last : std::min(least, now - last);
+        last = now;
+    }
+    EXPECT_LT(least, 1L << 20) << "bytes kept by each 60 frames in new views";
 }
 
 TEST(SamePicture, TheEndScreen) {
