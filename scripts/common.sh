@@ -28,8 +28,10 @@ lock_holder() {
     # line has "->" in the second field and is skipped.
     pid="$(awk -v inode="$inode" '($2 == "POSIX" || $2 == "OFDLCK") && split($6, id, ":") == 3 && id[3] == inode { print $5; exit }' /proc/locks)"
     [ -n "$pid" ] || return 0
-    if [ "$pid" -gt 0 ] 2>/dev/null && what="$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" && [ -n "$what" ]; then
-        echo "process $pid (${what% })"
+    if [ "$pid" -gt 0 ] 2>/dev/null && what="$(tr '\0\n' '  ' <"/proc/$pid/cmdline" 2>/dev/null)" && [ -n "$what" ]; then
+        what="${what% }"
+        [ ${#what} -le 100 ] || what="${what:0:97}..."
+        echo "process $pid ($what)"
     else
         echo "another process"
     fi
