@@ -72,10 +72,10 @@ apt_get() {
         # since the look above, and is made again, shows nothing of it.
         status=0
         output="$("${run[@]}" -o DPkg::Lock::Timeout="$left" "$@" 2>&1)" || status=$?
-        [ $status -ne 0 ] && [ -n "$(lock_holder "$lock")" ] && [ "$left" -gt 0 ] || {
+        if [ $status -eq 0 ] || [ -z "$(lock_holder "$lock")" ] || [ "$left" -eq 0 ]; then
             [ -z "$output" ] || echo "$output" >&2
             break
-        }
+        fi
     done
     if [ $status -ne 0 ]; then
         holder="$(lock_holder "$lock")"
