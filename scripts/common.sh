@@ -10,6 +10,81 @@ die() {
     exit 1
 }
 
+# How long installing waits for another package manager to finish: the
+# unattended upgrades that Debian and Ubuntu desktops run after boot hold its
+# lock for minutes. PACKAGE_LOCK_WAIT=SECONDS changes it.
+PACKAGE_LOCK_WAIT="${PACKAGE_LOCK_WAIT:-300}"
+
+# The process that holds FILE locked the way apt and dpkg lock theirs (fcntl
+# record locks, listed in /proc/locks), as "process PID (command line)";
+# nothing when none does. The lock is found by the file's inode alone, since
+# the device number that stat shows differs from the kernel's on some file
+# systems (btrfs subvolumes).
+lock_holder() {
+    local file="$1" inode pid what
+    [ -e "$file" ] && [ -r /proc/locks ] || return 0
+    inode="$(stat -c %i "$file")"
+    # "1: POSIX  ADVISORY  WRITE PID MAJOR:MINOR:INODE START END"; a waiter's
+    # line has "->" in the second field and is skipped.
+    pid="$(awk -v inode="$inode" '($2 == "POSIX" || $2 == "OFDLCK") && split($6, id, ":") == 3 && id[3] == inode { print $5; exit }' /proc/locks)"
+    [ -n "$pid" ] || return 0
+    if [ "$pid" -gt 0 ] 2>/dev/null && what="$(tr '\0\n' '  ' <"/proc/$pid/cmdline" 2>/dev/null)" && [ -n "$what" ]; then
+        what="${what% }"
+        [ ${#what} -le 100 ] || what="${what:0:97}..."
+        echo "process $pid ($what)"
+    else
+        echo "another process"
+    fi
+}
+
+# Runs apt-get with ARGS as root, through sudo when not root, without
+# questions, and waits for another package manager that holds the lock, at
+# most PACKAGE_LOCK_WAIT seconds, saying once that it waits and for what.
+# apt-get waits for the lock of dpkg itself (DPkg::Lock::Timeout), but its
+# update gives up at once when the lock of the package lists is held, so
+# that wait is ours.
+apt_get() {
+    local run=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || die "not root and no sudo: run as root: apt-get $*"
+        run=(sudo "${run[@]}")
+    fi
+    local lock=/var/lib/dpkg/lock-frontend
+    [ "$1" = update ] && lock=/var/lib/apt/lists/lock
+    local start=$SECONDS said="" holder status=0 output
+    while true; do
+        holder="$(lock_holder "$lock")"
+        if [ -n "$holder" ] && [ -z "$said" ]; then
+            echo "The package manager is busy: $holder holds $lock. Waiting for it to finish, at most $PACKAGE_LOCK_WAIT s."
+            said=yes
+        fi
+        local left=$((PACKAGE_LOCK_WAIT - (SECONDS - start)))
+        [ "$left" -gt 0 ] || left=0
+        if [ "$1" != update ]; then
+            "${run[@]}" -o DPkg::Lock::Timeout="$left" "$@" || status=$?
+            break
+        fi
+        if [ -n "$holder" ] && [ "$left" -gt 0 ]; then
+            sleep 1
+            continue
+        fi
+        # Its output is held back, so that an update that met a lock taken
+        # since the look above, and is made again, shows nothing of it.
+        status=0
+        output="$("${run[@]}" -o DPkg::Lock::Timeout="$left" "$@" 2>&1)" || status=$?
+        if [ $status -eq 0 ] || [ -z "$(lock_holder "$lock")" ] || [ "$left" -eq 0 ]; then
+            [ -z "$output" ] || echo "$output" >&2
+            break
+        fi
+    done
+    if [ $status -ne 0 ]; then
+        holder="$(lock_holder "$lock")"
+        [ -z "$holder" ] \
+            || die "the package manager is still busy after $((SECONDS - start)) s: $holder holds $lock; run this again once it has finished (PACKAGE_LOCK_WAIT=SECONDS waits longer)"
+    fi
+    return $status
+}
+
 # Installs those of the named Debian packages that are not installed yet,
 # through sudo when not root, and says which.
 need_packages() {
@@ -22,15 +97,10 @@ need_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     command -v apt-get >/dev/null || die "apt-get not found: install ${missing[*]} by hand"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || die "not root and no sudo: install ${missing[*]} by hand"
-        sudo=(sudo)
-    fi
+    [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null || die "not root and no sudo: install ${missing[*]} by hand"
     echo "Installing Debian packages: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq || die "apt-get update failed"
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
-        || die "could not install ${missing[*]}"
+    apt_get update || die "apt-get update failed"
+    apt_get install -y --no-install-recommends "${missing[@]}" || die "could not install ${missing[*]}"
 }
 
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev zlib1g-dev libxi-dev)
