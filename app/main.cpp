@@ -10,7 +10,7 @@
 #include "app/shell.h"
 #include "app/window_identity.h"
 #include "app/window_manager_check.h"
-#include "render/marks.h"
+#include "render/picture/marks.h"
 #include "render/render.h"
 
 namespace {

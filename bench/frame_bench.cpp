@@ -30,7 +30,7 @@
 
 #include "app/shell.h"
 #include "game/random.h"
-#include "render/marks.h"
+#include "render/picture/marks.h"
 #include "render/render.h"
 #include "tests/support/xvfb.h"
 

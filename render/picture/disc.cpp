@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "render/marks.h"
+#include "render/picture/marks.h"
 
 const float Palette[7][3] = {
     {0.5f, 0.5f, 0.5f},  // grey, the shots indicator

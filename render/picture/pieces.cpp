@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/shell.h"
-#include "render/marks.h"
+#include "render/picture/marks.h"
 #include "render/picture/disc.h"
 
 Box discBounds(double x, double y) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "render/marks.h"
+#include "render/picture/marks.h"
 #include "render/picture/board.h"
 #include "render/picture/scene.h"
 #include "render/renderer.h"

@@ -15,7 +15,7 @@
 #include "render/picture/scene.h"
 #include "render/window/board_snapshot.h"
 #include "render/window/gl_view.h"
-#include "render/marks.h"
+#include "render/picture/marks.h"
 
 namespace {
 struct Kept {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "render/marks.h"
+#include "render/picture/marks.h"
 #include "render/render.h"
 #include "tests/render/gl_window.h"
 #include "tests/support/pixel_shape.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "render/marks.h"
+#include "render/picture/marks.h"
 #include "render/render.h"
 #include "render/window/gl_view.h"
 #include "render/window/kept.h"

@@ -1,6 +1,6 @@
 // The colour marks: six shapes told apart by their outline alone, each in
 // the ink, black or white, that stands out on its colour.
-#include "render/marks.h"
+#include "render/picture/marks.h"
 
 #include <GL/gl.h>
 
