@@ -48,10 +48,11 @@ set(CPACK_PACKAGE_CONTACT "Bubble Shooter developers <bubble-shooter@example.org
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: fire coloured bubbles to clear the board")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Aim the cannon with the mouse and fire coloured bubbles at the board\n"
-  "hanging from the top of the window. Three or more side-by-side bubbles\n"
-  "of one colour are removed, with every bubble that no longer hangs from\n"
-  "the top row; a bubble below the floor line loses the game.")
+  "Aim the cannon with the mouse or the arrow keys and fire coloured bubbles\n"
+  "at the board hanging from the top of the window. Three or more\n"
+  "side-by-side bubbles of one colour are removed, with every bubble that no\n"
+  "longer hangs from the top row; a bubble below the floor line loses the\n"
+  "game. Colour marks (--marks) tell the colours apart by shape.")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_package.cmake)
 set(CPACK_BUBBLE_STRIP ${CMAKE_STRIP})
 set(CPACK_BUBBLE_PROGRAM ${BUBBLE_INSTALL_GAMESDIR}/bubble-shooter)
