@@ -4,9 +4,13 @@
 
 #include "game/game.h"
 
-// The size of the window's drawing area, written only by onReshape.
+// The size of the window's drawing area in pixels, written only by onReshape.
 extern int windowWidth;
 extern int windowHeight;
+// The pixels a scene unit takes across and up: the desktop's scale or
+// --scale, set once before the window opens. The board is laid out for the
+// window's size in units, and the pointer's pixels are divided by it.
+extern int pixelsPerUnit;
 
 // The one game, constructed for 400 x 600 during static initialisation.
 extern Game game;

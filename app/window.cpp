@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/scale.h"
 #include "app/shell.h"
 
 namespace {
@@ -56,14 +57,14 @@ bool windowManagerDoesFullScreen() {
 bool startWindowAsked = false;
 
 void askForStartWindow() {
-    glutPositionWindow(100, 50);
-    glutReshapeWindow(400, 600);
+    glutPositionWindow(START_X, START_Y);
+    glutReshapeWindow(START_WIDTH * pixelsPerUnit, START_HEIGHT * pixelsPerUnit);
 }
 
 void askAgainIfNotGiven(int width, int height) {
     if (!startWindowAsked) return;
     startWindowAsked = false;
-    if (width != 400 || height != 600) askForStartWindow();
+    if (width != START_WIDTH * pixelsPerUnit || height != START_HEIGHT * pixelsPerUnit) askForStartWindow();
 }
 }  // namespace
 
@@ -90,8 +91,12 @@ void leaveFullScreen() {
 void onReshape(int width, int height) {
     windowHeight = height;
     windowWidth = width;
-    game.board.layout(static_cast<double>(width), static_cast<double>(height));
-    game.cannon.x = 0.5 * width;
+    // The board is laid out for the window's size in scene units; at scale 1
+    // they are its pixels.
+    const double unitsWide = static_cast<double>(width) / pixelsPerUnit;
+    const double unitsHigh = static_cast<double>(height) / pixelsPerUnit;
+    game.board.layout(unitsWide, unitsHigh);
+    game.cannon.x = 0.5 * unitsWide;
     game.cannon.y = 0.0;
     game.reset();
     setProjection();
@@ -105,7 +110,10 @@ void setProjection() {
     glViewport(0, 0, windowWidth, windowHeight);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluOrtho2D(0.0, windowWidth, 0.0, windowHeight);
+    // A unit is pixelsPerUnit pixels across and up; the viewport is the
+    // window's pixels.
+    gluOrtho2D(0.0, static_cast<double>(windowWidth) / pixelsPerUnit, 0.0,
+               static_cast<double>(windowHeight) / pixelsPerUnit);
     glMatrixMode(GL_MODELVIEW);
     checkGLErrors("after projection");
 }

@@ -112,7 +112,8 @@ std::string differences(const Image& image, const Game& game) {
 
 std::string differencesFromAFreshGame(const Image& image, int width, int height) {
     if (image.empty()) return "no window to look at";
-    if (image.width != width || image.height != height) return "the window has another size";
+    if (image.width != width * image.unit || image.height != height * image.unit)
+        return "the window has another size";
     Game game = startedGame();
     reshape(game, width, height);
     std::ostringstream out;
@@ -186,8 +187,9 @@ GridPos ringCell(const Game& game) {
 }
 
 void GameWindowTest::SetUp() {
-    xvfb = std::make_unique<XvfbServer>(1280, 1024);
+    xvfb = std::make_unique<XvfbServer>(screenWidth, screenHeight);
     x = std::make_unique<XClient>(xvfb->display());
+    if (!resources.empty()) x->setResources(resources);
     if (desktop_ != Desktop::Bare) windowManager = std::make_unique<WindowManager>(xvfb->display());
     if (desktop_ == Desktop::CrashedWindowManager) {
         windowManager->crash();
@@ -196,7 +198,7 @@ void GameWindowTest::SetUp() {
         ASSERT_TRUE(x->geometry(named[0]) == Rect{}) << "the window it named is still there";
     }
     if (pointerAtStart) x->movePointer(pointerAtStart->first, pointerAtStart->second);
-    program = std::make_unique<Program>(BUBBLE_SHOOTER, xvfb->display());
+    program = std::make_unique<Program>(BUBBLE_SHOOTER, xvfb->display(), arguments, environment);
     model = startedGame();
     ASSERT_TRUE(waitUntil([&] { return (window = x->findWindow(WINDOW_TITLE)) != 0; }))
         << "no window titled \"" << WINDOW_TITLE << "\"; stderr: " << program->err();
@@ -256,7 +258,7 @@ std::string GameWindowTest::keep(const Image& image) {
 
 void GameWindowTest::aimAt(int wx, int wy) {
     x->movePointerIn(window, wx, wy);
-    if (const auto angle = aimAngle(model.cannon, x->geometry(window).height, wx, wy))
+    if (const auto angle = aimAngle(model.cannon, x->geometry(window).height, wx, wy, scale))
         model.cannon.angle = *angle;
     if (model.state == Lost) return;  // the end screen shows no barrel
     ASSERT_TRUE(shows([&](const Image& i) { return barrelAlong(i, model.cannon, model.cannon.angle); },
