@@ -7,6 +7,7 @@
 
 #include "app/shell.h"
 #include "render/picture/pieces.h"
+#include "render/picture/text.h"
 #include "render/renderer.h"
 
 void drawFrame() {
@@ -33,20 +34,36 @@ void drawSceneOverBoard() {
     drawPieces(pieces);
 }
 
+namespace {
+// The window's width in scene units.
+double unitsWide() { return static_cast<double>(windowWidth) / pixelsPerUnit; }
+
+// Where a line centred on x starts: its half length in the font's pixels,
+// which are units, worked out as the rules have it.
+TextLine centred(const char* text, double x, double y) {
+    const double w = unitsWide();
+    const int length = glutBitmapLength(GLUT_BITMAP_HELVETICA_18, reinterpret_cast<const unsigned char*>(text));
+    return {text, x - length * w / (2.0 * w), y};
+}
+}  // namespace
+
 void drawCentredText(const char* text, double x, double y) {
-    void* const font = GLUT_BITMAP_HELVETICA_18;
-    const int length = glutBitmapLength(font, reinterpret_cast<const unsigned char*>(text));
-    glRasterPos2d(x - length * windowWidth / (2.0 * windowWidth), y);
-    for (const char* c = text; *c != '\0'; ++c) glutBitmapCharacter(font, *c);
+    const TextLine line = centred(text, x, y);
+    drawBitmapLines(&line, 1, pixelsPerUnit);
 }
 
 void drawEndScreen() {
-    const double w = windowWidth;
-    const double h = windowHeight;
+    const double w = unitsWide();
+    const double h = static_cast<double>(windowHeight) / pixelsPerUnit;
     // Bitmap text takes its colour when the raster position is set.
     glColor3f(1, 1, 0);
     const double step = 25 * h / h;
-    drawCentredText("Can't even win a lousy bubble shooter game?", w / 2, h / 2);
-    drawCentredText("I honestly have no sympathy for you.", w / 2, h / 2 - step);
-    drawCentredText("Hit 'r' to restart", w / 2, h / 2 - step - step);
+    // All three at once: above scale 1 each is drawn at the font's size in
+    // a corner first, which could be where an earlier line ends up.
+    const TextLine lines[] = {
+        centred("Can't even win a lousy bubble shooter game?", w / 2, h / 2),
+        centred("I honestly have no sympathy for you.", w / 2, h / 2 - step),
+        centred("Hit 'r' to restart", w / 2, h / 2 - step - step),
+    };
+    drawBitmapLines(lines, 3, pixelsPerUnit);
 }

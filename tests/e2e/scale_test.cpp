@@ -1,6 +1,8 @@
 // The desktop's scale on dense screens: at scale s the window is s times as
 // large and shows the same game, every length s times as long, and the
 // pointer aims by the scene's units.
+#include <cstdint>
+
 #include "app/aim.h"
 #include "render/render.h"
 #include "tests/e2e/game_window.h"
@@ -112,6 +114,48 @@ INSTANTIATE_TEST_SUITE_P(
                       // 3 would not fit on the screen.
                       DesktopSetting{"XftDpi288LoweredToWhatFits", "Xft.dpi: 288\n", {}, {}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The end screen of a program at this scale, in a window 400 x 60 units: a
+// shot straight up starts in the top row's bubbles and loses at once. Two of
+// the three lines fit, the third falls below the window, at each scale.
+Image endScreenAt(int scale) {
+    XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
+    Program program(BUBBLE_SHOOTER, xvfb.display(), {"--scale", std::to_string(scale)});
+    XClient x(xvfb.display());
+    XWindow window = 0;
+    EXPECT_TRUE(waitUntil([&] { return (window = x.findWindow(WINDOW_TITLE)) != 0; })) << program.err();
+    x.resize(window, 400 * scale, 60 * scale);
+    EXPECT_TRUE(waitUntil([&] { return x.capture(window).height == 60 * scale; }));
+    x.movePointerIn(window, 200 * scale, 0);
+    Image image;
+    const auto shown = [&] {
+        x.click(1);
+        image = x.capture(window);
+        bool yellow = false;
+        for (const std::uint32_t p : image.pixels) {
+            if (p != 0x000000 && p != 0xFFFF00) return false;
+            yellow = yellow || p == 0xFFFF00;
+        }
+        return yellow;
+    };
+    EXPECT_TRUE(waitUntil(shown)) << "no end screen";
+    x.type('q');
+    EXPECT_EQ(program.waitForExit(DEADLINE), 0);
+    EXPECT_EQ(program.err(), "");
+    return image;
+}
+
+TEST(EndScreenAtScale2, IsTheOneOfScale1WithEveryPixelTwiceAsLarge) {
+    const Image one = endScreenAt(1);
+    const Image two = endScreenAt(2);
+    ASSERT_EQ(one.width, 400);
+    ASSERT_EQ(two.width, 800);
+    ASSERT_EQ(two.height, 2 * one.height);
+    int differing = 0;
+    for (int y = 0; y < two.height; ++y)
+        for (int x = 0; x < two.width; ++x) differing += two.at(x, y) != one.at(x / 2, y / 2);
+    EXPECT_EQ(differing, 0);
+}
 
 TEST(ScaleAskedFor, ThatDoesNotFitOnTheScreenIsRefusedAndOpensNoWindow) {
     XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
