@@ -1,6 +1,8 @@
 // The board: the floor line and the bubbles of the playing rows.
 #include "render/picture/board.h"
 
+#include <GL/gl.h>
+
 #include "render/picture/disc.h"
 
 void Board::drawBoard(bool marks) const {

@@ -1,14 +1,8 @@
 #pragma once
 // The two parts of Board::drawBoard, for the drawings that draw the board
 // again only in part.
-#include <GL/gl.h>
-
 #include "game/board.h"
 #include "render/picture/pieces.h"
-
-// The width of every line of a frame: the floor line and the targeting
-// aid's ring.
-constexpr GLfloat LINE_WIDTH = 2;
 
 // The black floor line, leaving the line width at LINE_WIDTH.
 void drawFloorLine(const Board& board);

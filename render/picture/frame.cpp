@@ -1,7 +1,5 @@
 #include "render/picture/frame.h"
 
-#include "render/picture/scene.h"
-
 void listFrame(const FrameRecord& frame, FrameList& list) {
     const Game& game = frame.game;
     list.game = &game;

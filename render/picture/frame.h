@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "render/picture/end_screen.h"
 #include "render/picture/pieces.h"
 
 // What a frame is drawn from, and all of it: the game, the window's size and
@@ -19,14 +20,6 @@ struct FrameRecord {
     int width;
     int height;
     bool colourMarks;
-};
-
-// A line of bitmap text centred on x with its baseline at y.
-struct TextLine {
-    const char* text = "";
-    double x = 0;
-    double y = 0;
-    Box bounds;
 };
 
 // What a frame shows, in the order it is drawn, each with the box it may

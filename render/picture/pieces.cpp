@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/picture/board.h"
 #include "render/picture/disc.h"
 #include "render/picture/marks.h"
 

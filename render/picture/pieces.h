@@ -18,6 +18,10 @@ struct Box {
     bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
+// The width of every line of a frame: the floor line and the targeting
+// aid's ring, which is drawn as wide.
+constexpr float LINE_WIDTH = 2;
+
 // Past a disc's radius or a line's half width, far enough for every pixel a
 // renderer may touch for it.
 constexpr double MARGIN = 2;

@@ -1,8 +1,6 @@
 #pragma once
 // A frame as the game's rules draw it: the scene in play, the end screen once
 // lost.
-#include <vector>
-
 #include "render/picture/frame.h"
 
 // The straightforward drawing: the whole frame, cleared first, white and the
@@ -15,10 +13,3 @@ void clearFrame(const FrameList& list);
 void drawScene(const FrameList& list);
 // The pieces over the board, as drawScene draws them after the board.
 void drawSceneOverBoard(const FrameList& list);
-
-// The end screen's three lines, centred on a window of that size in units.
-void listEndScreen(double width, double height, std::vector<TextLine>& lines);
-// The lines in yellow.
-void drawEndScreen(const std::vector<TextLine>& lines);
-// A line of bitmap text centred on x with its baseline at y.
-void drawCentredText(const char* text, double x, double y);
