@@ -52,7 +52,7 @@ void expectSeen(const Frame& frame, const std::vector<Seen>& expected);
 
 // The back buffer, where the pieces of a frame are drawn before a swap.
 Frame readBack();
-// What the window shows, after onDisplay swapped the buffers.
+// What the window shows, after a frame was shown.
 Frame readWindow();
 // A white back buffer, as a frame of play starts; the damage drawing then
 // no longer takes it for the last frame it presented.
