@@ -9,6 +9,8 @@ int pixelsPerUnit = 1;
 
 Game game(400.0, 600.0);
 
+bool colourMarks = false;
+
 bool fullScreen = false;
 bool firstFrame = true;
 std::int32_t lastStampMs = 0;

@@ -13,7 +13,6 @@
 #include "app/shell.h"
 #include "app/window_identity.h"
 #include "app/window_manager_check.h"
-#include "render/picture/marks.h"
 #include "render/render.h"
 
 namespace {
@@ -52,7 +51,7 @@ int main(int argc, char** argv) {
         return answer(commandLine, std::cout, std::cerr);
     }
     pixelsPerUnit = scale.scale;
-    setColourMarks(commandLine.colourMarks);
+    colourMarks = commandLine.colourMarks;
 #ifdef __GLIBC__
     // Each change of the window's size has the GL driver free its buffers
     // and allocate them again at the new size, partly from its rendering

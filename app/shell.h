@@ -15,6 +15,10 @@ extern int pixelsPerUnit;
 // The one game, constructed for 400 x 600 during static initialisation.
 extern Game game;
 
+// Whether every disc carries its colour's mark (--marks), set once before
+// the window opens.
+extern bool colourMarks;
+
 // Input state.
 extern bool fullScreen;
 extern bool firstFrame;
@@ -28,6 +32,10 @@ void enterFullScreen();
 // them even where freeglut gives back the size from before full screen.
 void leaveFullScreen();
 void setProjection();
+// The projection of a window of that size in pixels, at that many pixels a
+// scene unit across and up, origin at the bottom-left corner. setProjection
+// sets it for the window's size and scale.
+void setProjection(int width, int height, int pixelsPerUnit);
 // Drains OpenGL's error queue, one line on standard error for each error.
 void checkGLErrors(const char* label);
 

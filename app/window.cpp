@@ -93,27 +93,23 @@ void onReshape(int width, int height) {
     windowWidth = width;
     // The board is laid out for the window's size in scene units; at scale 1
     // they are its pixels.
-    const double unitsWide = static_cast<double>(width) / pixelsPerUnit;
-    const double unitsHigh = static_cast<double>(height) / pixelsPerUnit;
-    game.board.layout(unitsWide, unitsHigh);
-    game.cannon.x = 0.5 * unitsWide;
-    game.cannon.y = 0.0;
-    game.reset();
+    game.fitWindow(static_cast<double>(width) / pixelsPerUnit, static_cast<double>(height) / pixelsPerUnit);
     setProjection();
     glutPostRedisplay();
     askAgainIfNotGiven(width, height);
 }
 
-void setProjection() {
+void setProjection() { setProjection(windowWidth, windowHeight, pixelsPerUnit); }
+
+void setProjection(int width, int height, int pixelsPerUnit) {
     // Outside this function the current matrix is always the model-view.
     glLoadIdentity();
-    glViewport(0, 0, windowWidth, windowHeight);
+    glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // A unit is pixelsPerUnit pixels across and up; the viewport is the
     // window's pixels.
-    gluOrtho2D(0.0, static_cast<double>(windowWidth) / pixelsPerUnit, 0.0,
-               static_cast<double>(windowHeight) / pixelsPerUnit);
+    gluOrtho2D(0.0, static_cast<double>(width) / pixelsPerUnit, 0.0, static_cast<double>(height) / pixelsPerUnit);
     glMatrixMode(GL_MODELVIEW);
     checkGLErrors("after projection");
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/aim.h"
-#include "render/render.h"
+#include "render/picture/disc.h"
 #include "tests/e2e/game_window.h"
 
 namespace {
@@ -63,13 +63,13 @@ TEST_F(AtScale2, FullScreenLaysTheBoardOutForTheScreenInUnits) {
     type('f');
     const Rect screen = x->screen();
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
-    reshape(model, screen.width / 2, screen.height / 2);
+    model.fitWindow(screen.width / 2.0, screen.height / 2.0);
     ASSERT_EQ(model.board.cols, SCREEN_WIDTH / 2 / CELL_SIZE);
     EXPECT_TRUE(showsGame(model));
     type('f');
     const Rect start{100, 50, 800, 1200};
     ASSERT_TRUE(hasGeometry(800, 1200, &start));
-    reshape(model, 400, 600);
+    model.fitWindow(400, 600);
     EXPECT_TRUE(showsGame(model));
     EXPECT_EQ(program->err(), "");
 }
