@@ -42,6 +42,10 @@ TEST_F(AtScale2, TheWindowIsTwiceAsLargeAndShowsTheSameGameWithEveryCellAtTwiceI
             ++discs;
         }
     EXPECT_GT(discs, 0);
+    // The floor line, 2 units wide, is 4 pixels wide on the board's bottom
+    // edge, 20 units up: the pixel rows from 38 to 41.
+    for (const double y : {19.25, 19.75, 20.25, 20.75}) EXPECT_EQ(image.scene(100, y), BLACK) << y;
+    for (const double y : {18.75, 21.25}) EXPECT_EQ(image.scene(100, y), WHITE) << y;
     EXPECT_EQ(program->out(), banner());
     EXPECT_EQ(program->err(), "");
 }
