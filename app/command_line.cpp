@@ -68,7 +68,8 @@ const char* const SCALE = "--scale";
 const std::size_t SCALE_LENGTH = std::strlen(SCALE);
 
 bool scaleOption(const char* arg) {
-    return std::strncmp(arg, SCALE, SCALE_LENGTH) == 0 && (arg[SCALE_LENGTH] == '\0' || arg[SCALE_LENGTH] == '=');
+    return std::strncmp(arg, SCALE, SCALE_LENGTH) == 0 &&
+           (arg[SCALE_LENGTH] == '\0' || arg[SCALE_LENGTH] == '=');
 }
 }  // namespace
 

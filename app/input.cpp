@@ -62,7 +62,8 @@ void onMouse(int button, int state, int, int) {
 }
 
 void onMotion(int x, int y) {
-    if (const auto angle = aimAngle(game.cannon, windowHeight, x, y, pixelsPerUnit)) game.cannon.angle = *angle;
+    if (const auto angle = aimAngle(game.cannon, windowHeight, x, y, pixelsPerUnit))
+        game.cannon.angle = *angle;
 }
 
 void onIdle() {

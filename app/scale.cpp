@@ -50,8 +50,8 @@ ScaleChoice chooseScale(std::optional<int> asked, const char* gdkScale, const ch
     }
     choice.scale = *asked;
     if (*asked > most)
-        choice.refusal = "bubble-shooter: scale '" + std::to_string(*asked) + "' does not fit on the screen, " +
-                         std::to_string(screenWidth) + " x " + std::to_string(screenHeight) + ": at most " +
-                         std::to_string(most);
+        choice.refusal = "bubble-shooter: scale '" + std::to_string(*asked) +
+                         "' does not fit on the screen, " + std::to_string(screenWidth) + " x " +
+                         std::to_string(screenHeight) + ": at most " + std::to_string(most);
     return choice;
 }

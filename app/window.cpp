@@ -109,7 +109,8 @@ void setProjection(int width, int height, int pixelsPerUnit) {
     glLoadIdentity();
     // A unit is pixelsPerUnit pixels across and up; the viewport is the
     // window's pixels.
-    gluOrtho2D(0.0, static_cast<double>(width) / pixelsPerUnit, 0.0, static_cast<double>(height) / pixelsPerUnit);
+    gluOrtho2D(0.0, static_cast<double>(width) / pixelsPerUnit, 0.0,
+               static_cast<double>(height) / pixelsPerUnit);
     glMatrixMode(GL_MODELVIEW);
     checkGLErrors("after projection");
 }

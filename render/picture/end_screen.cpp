@@ -93,7 +93,8 @@ void drawEnlarged(const std::vector<TextLine>& lines, int pixelsPerUnit) {
         glRasterPos2d(x, y);
         GLdouble at[4] = {0, 0, 0, 0};
         glGetDoublev(GL_CURRENT_RASTER_POSITION, at);
-        moveRaster(viewport[0] + s * (std::floor(x) - BEFORE) - at[0], viewport[1] + s * (std::floor(y) - BELOW) - at[1]);
+        moveRaster(viewport[0] + s * (std::floor(x) - BEFORE) - at[0],
+                   viewport[1] + s * (std::floor(y) - BELOW) - at[1]);
         glDrawPixels(t.width, t.height, GL_RGB, GL_UNSIGNED_BYTE, t.pixels.data());
     }
     glPopClientAttrib();

@@ -31,7 +31,7 @@ struct FrameList {
     const Game* game = nullptr;  // what the board and the pieces are drawn from
     int width = 0;               // the window's, in pixels
     int height = 0;
-    int pixelsPerUnit = 1;       // a scene unit's, across and up; lines are drawn that many times as wide
+    int pixelsPerUnit = 1;       // the pixels a scene unit takes across and up
     bool marks = false;  // every disc with its colour's mark
     bool lost = false;   // the end screen, not the board
     float clear[3] = {1, 1, 1};
