@@ -8,6 +8,8 @@ int windowHeight = 600;
 
 Game game(400.0, 600.0);
 
+bool colourMarks = false;
+
 bool fullScreen = false;
 bool firstFrame = true;
 std::int32_t lastStampMs = 0;

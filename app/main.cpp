@@ -10,7 +10,6 @@
 #include "app/shell.h"
 #include "app/window_identity.h"
 #include "app/window_manager_check.h"
-#include "render/picture/marks.h"
 #include "render/render.h"
 
 namespace {
@@ -34,7 +33,7 @@ int main(int argc, char** argv) {
     // option opens no window.
     CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.command != Command::Play) return answer(commandLine, std::cout, std::cerr);
-    setColourMarks(commandLine.colourMarks);
+    colourMarks = commandLine.colourMarks;
 #ifdef __GLIBC__
     // Each change of the window's size has the GL driver free its buffers
     // and allocate them again at the new size, partly from its rendering

@@ -11,6 +11,10 @@ extern int windowHeight;
 // The one game, constructed for 400 x 600 during static initialisation.
 extern Game game;
 
+// Whether every disc carries its colour's mark (--marks), set once before
+// the window opens.
+extern bool colourMarks;
+
 // Input state.
 extern bool fullScreen;
 extern bool firstFrame;
@@ -24,6 +28,9 @@ void enterFullScreen();
 // them even where freeglut gives back the size from before full screen.
 void leaveFullScreen();
 void setProjection();
+// The projection of a window of that size: one scene unit a pixel, origin at
+// the bottom-left corner. setProjection sets it for the window's size.
+void setProjection(int width, int height);
 // Drains OpenGL's error queue, one line on standard error for each error.
 void checkGLErrors(const char* label);
 

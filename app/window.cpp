@@ -90,22 +90,21 @@ void leaveFullScreen() {
 void onReshape(int width, int height) {
     windowHeight = height;
     windowWidth = width;
-    game.board.layout(static_cast<double>(width), static_cast<double>(height));
-    game.cannon.x = 0.5 * width;
-    game.cannon.y = 0.0;
-    game.reset();
+    game.fitWindow(width, height);
     setProjection();
     glutPostRedisplay();
     askAgainIfNotGiven(width, height);
 }
 
-void setProjection() {
+void setProjection() { setProjection(windowWidth, windowHeight); }
+
+void setProjection(int width, int height) {
     // Outside this function the current matrix is always the model-view.
     glLoadIdentity();
-    glViewport(0, 0, windowWidth, windowHeight);
+    glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluOrtho2D(0.0, windowWidth, 0.0, windowHeight);
+    gluOrtho2D(0.0, width, 0.0, height);
     glMatrixMode(GL_MODELVIEW);
     checkGLErrors("after projection");
 }

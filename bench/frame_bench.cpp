@@ -30,7 +30,6 @@
 
 #include "app/shell.h"
 #include "game/random.h"
-#include "render/picture/marks.h"
 #include "render/render.h"
 #include "tests/support/xvfb.h"
 
@@ -290,7 +289,7 @@ void printRow(const char* size, const char* kind, const char* drawing, const std
 
 int main(int argc, char** argv) {
     const Options options = parse(argc, argv);
-    setColourMarks(options.marks);
+    colourMarks = options.marks;
     // The two largest windows side by side, placed at the screen's top.
     XvfbServer server(2 * LARGEST.width, LARGEST.height);
     setenv("DISPLAY", server.display().c_str(), 1);

@@ -101,25 +101,27 @@ void checkGame(const Game& game) {
 void probe(const Game& game, OpCounts& counts) {
     if (!game.aimAid || game.state != Playing) return;
     ++counts.probes;
-    const Bullet shot = muzzleShot(game.cannon, game.nextBubble.colour);
-    if (!game.board.canTrace(shot)) return;
+    const Bullet shot = game.nextShot();
+    const GridPos ring = game.board.landingOf(shot);
+    if (!game.board.canTrace(shot)) {
+        require(ring.isNone(), "a ring for a shot that cannot be fired");
+        return;
+    }
     GridPos hit;
     GridPos landing;
     checkTrace(game.board, shot, hit, landing);
+    require(ring == landing, "the ring is not where the shot would settle");
 }
 
 void reshape(Game& game, Shell& shell, int width, int height) {
     shell.width = width;
     shell.height = height;
-    game.board.layout(width, height);
-    game.cannon.x = 0.5 * width;
-    game.cannon.y = 0.0;
-    game.reset();
+    game.fitWindow(width, height);
 }
 
 void fire(Game& game) {
     if (game.state != Playing) return;  // onMouse fires only while playing
-    const Bullet shot = muzzleShot(game.cannon, game.nextBubble.colour);
+    const Bullet shot = game.nextShot();
     if (!game.board.canTrace(shot)) {
         const Bullet bullet = game.bullet;
         const Cell next = game.nextBubble;

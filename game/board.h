@@ -16,7 +16,9 @@ struct Cell {
     std::int32_t colour = 0;  // 0 empty, 1 to 6 a bubble colour
     std::int32_t mark = 0;    // scratch of findDrops: 0 unmarked, 1 matched, 2 anchored
 
-    void drawDisc() const;  // render/picture/disc.cpp
+    // With its colour's mark over it when `marks`, for players who cannot
+    // tell the colours apart.
+    void drawDisc(bool marks = false) const;  // render/picture/disc.cpp
 };
 
 struct GridPos {
@@ -79,6 +81,10 @@ struct Board {
     // Follows the shot's path, mirrored at the side walls, to the first
     // occupied cell (`hit`) and the last empty cell before it (`landing`).
     void trace(const Bullet& shot, GridPos& hit, GridPos& landing) const;
+    // Where a shot settles: the trace's landing, or NO_CELL for a shot the
+    // trace cannot take or that settles nowhere. The targeting aid's ring
+    // is drawn there.
+    GridPos landingOf(const Bullet& shot) const;
     // The same walk with a budget, for the fuzzer: the number of steps it
     // took, or -1 when it would take more than maxSteps (hit and landing are
     // then where it stopped).
@@ -89,6 +95,6 @@ struct Board {
     // row 0; empty when the group is smaller.
     std::vector<GridPos> findDrops(GridPos landed);
 
-    void drawBoard() const;                       // render/picture/board.cpp
-    void drawAimMarker(const Bullet& probe) const;  // render/picture/pieces.cpp
+    void drawBoard(bool marks = false) const;                           // render/picture/board.cpp
+    void drawAimMarker(const Bullet& probe, bool marks = false) const;  // render/picture/pieces.cpp
 };

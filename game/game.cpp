@@ -36,8 +36,17 @@ void Game::reset() {
     fallingBubbles.clear();
 }
 
+void Game::fitWindow(int width, int height) {
+    board.layout(static_cast<double>(width), static_cast<double>(height));
+    cannon.x = 0.5 * width;
+    cannon.y = 0.0;
+    reset();
+}
+
+Bullet Game::nextShot() const { return muzzleShot(cannon, nextBubble.colour); }
+
 void Game::fire() {
-    const Bullet shot = muzzleShot(cannon, nextBubble.colour);
+    const Bullet shot = nextShot();
     // Refused before anything changes: no bullet, no new colour, no draw.
     if (!board.canTrace(shot)) return;
     bullet.active = true;

@@ -31,7 +31,7 @@ struct Bullet {
     double vx = 0.0;
     double vy = 0.0;
 
-    void drawBullet() const;  // render/picture/pieces.cpp
+    void drawBullet(bool marks = false) const;  // render/picture/pieces.cpp
 };
 
 struct FallingBubble {
@@ -60,8 +60,16 @@ struct Game {
     Game(double width, double height);
     ~Game();
 
+    // What a change of the window's size does to the game: the board laid
+    // out for the new size, the cannon at the middle of the bottom edge, its
+    // aim left as it was, and a new game. A window too small for a board
+    // ends the program.
+    void fitWindow(int width, int height);
     // A new game on the current board geometry.
     void reset();
+    // The shot a click would fire now: the next bubble at the muzzle, along
+    // the aim. The targeting aid traces it to show where it would settle.
+    Bullet nextShot() const;
     // Fires the next bubble along the aim. A shot the trace cannot take
     // (see Board::canTrace) is refused and changes nothing at all.
     void fire();

@@ -185,6 +185,14 @@ void Board::trace(const Bullet& shot, GridPos& hit, GridPos& landing) const {
     walk(*this, shot, hit, landing, steps);
 }
 
+GridPos Board::landingOf(const Bullet& shot) const {
+    if (!canTrace(shot)) return NO_CELL;
+    GridPos hit;
+    GridPos landing;
+    trace(shot, hit, landing);
+    return landing;
+}
+
 long long Board::traceSteps(const Bullet& shot, GridPos& hit, GridPos& landing,
                             long long maxSteps) const {
     Budget steps{maxSteps};

@@ -1,5 +1,6 @@
-// The display callback: one frame, from the drawing chosen for this renderer
-// to the window.
+// The display callback: one frame of the global game, from the drawing
+// chosen for this renderer to the window. The one file of the drawing that
+// reads the shell's globals.
 #include "render/render.h"
 
 #include <GL/glut.h>
@@ -9,12 +10,21 @@
 #include <iostream>
 
 #include "app/shell.h"
+#include "render/picture/scene.h"
 #include "render/renderer.h"
-#include "render/window/kept.h"
 
 namespace {
-bool chosen = false;
-FrameDrawing drawing = FrameDrawing::Damage;
+// The window's drawing: which way, chosen at the first frame, and the state
+// of every way.
+struct WindowDrawing {
+    bool chosen = false;
+    FrameDrawing drawing = FrameDrawing::Damage;
+    Drawings drawings;
+};
+WindowDrawing window;
+
+// Everything a frame is drawn from, read from the globals.
+FrameRecord theFrame() { return {game, windowWidth, windowHeight, colourMarks}; }
 }  // namespace
 
 FrameDrawing chooseDrawing(const char* renderer, const char* setting) {
@@ -34,22 +44,30 @@ FrameDrawing chooseDrawing(const char* renderer, const char* setting) {
 }
 
 void setFrameDrawing(FrameDrawing d) {
-    drawing = d;
-    chosen = true;
+    window.drawing = d;
+    window.chosen = true;
 }
 
 void onDisplay() {
-    if (!chosen)
+    if (!window.chosen)
         setFrameDrawing(chooseDrawing(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                                       std::getenv("BUBBLE_SHOOTER_DRAWING")));
-    if (drawing != FrameDrawing::Damage || !drawDamage()) {
-        if (drawing == FrameDrawing::Straightforward)
-            drawFrame();
-        else
-            drawKeptFrame();
-        glutSwapBuffers();
-        // A swap leaves the back buffer undefined.
-        forgetPresentedFrame();
-    }
+    showFrame(theFrame(), window.drawing, window.drawings);
     checkGLErrors("after drawing");
+}
+
+void onWindowStatus(int state) { window.drawings.damage.windowStatus(state); }
+
+void drawScene() {
+    FrameList list;
+    listFrame(theFrame(), list);
+    drawScene(list);
+}
+
+void drawShotsIndicator() { drawShotsIndicator(game, colourMarks); }
+
+void drawEndScreen() {
+    std::vector<TextLine> lines;
+    listEndScreen(windowWidth, windowHeight, lines);
+    drawEndScreen(lines);
 }

@@ -1,27 +1,19 @@
 #pragma once
-// All drawing. It reads the global game and the window size and never
-// changes them. Cell::drawDisc, Board::drawBoard, Board::drawAimMarker,
-// Cannon::drawCannon and Bullet::drawBullet are declared with their records
-// in game/ and defined under render/.
+// All drawing, and the way in: the display callback and the free functions
+// over the global game and the window's size. They read the shell's globals
+// once into one record of the frame (render/picture/frame.h) and hand it
+// down; nothing below reads them. Cell::drawDisc, Board::drawBoard,
+// Board::drawAimMarker, Cannon::drawCannon and Bullet::drawBullet are
+// declared with their records in game/ and defined under render/.
 //
 // render/picture/ draws what a frame shows, as the game's rules draw it;
-// render/window/ decides how a frame reaches the window; render/renderer.h
-// holds what both assume of the renderer. This file is the way in.
+// render/window/ decides how a frame reaches the window; render/drawings.h
+// holds the ways of drawing a frame and their state; render/renderer.h
+// holds what they assume of the renderer.
 #include "game/game.h"
+#include "render/drawings.h"
 #include "render/picture/disc.h"
-#include "render/picture/pieces.h"
-#include "render/picture/scene.h"
-#include "render/window/damage.h"
-
-// How a frame reaches the window; the window shows the same picture every
-// way. Damage keeps what the window shows in the back buffer too, draws again
-// only the tiles in which something changed since the frame it last
-// presented, and presents only those (render/window/damage.h). Kept draws
-// every frame whole over the board's background kept in a texture, and swaps
-// (render/window/kept.h). Straightforward draws everything afresh on every
-// frame and swaps. Where the GL cannot present a part of a window, Damage
-// draws as Kept; where it cannot keep pixels, Kept draws as Straightforward.
-enum class FrameDrawing { Damage, Kept, Straightforward };
+#include "render/picture/frame.h"
 
 // The drawing for a renderer (GL_RENDERER) and the value of
 // BUBBLE_SHOOTER_DRAWING, null when unset: "damage", "kept" or
@@ -35,3 +27,15 @@ void setFrameDrawing(FrameDrawing drawing);
 
 // The display callback: the frame of the global game, in the chosen drawing.
 void onDisplay();
+// The GLUT window status callback: the window was covered, uncovered,
+// hidden or shown, any of which can lose what it showed.
+void onWindowStatus(int state);
+
+// A frame of play of the global game, the board and the pieces over it;
+// nothing once the game is lost.
+void drawScene();
+// The global game's shots indicator: a disc per shot left below the floor
+// line, the last in the next colour.
+void drawShotsIndicator();
+// Three lines of yellow text centred on the window.
+void drawEndScreen();

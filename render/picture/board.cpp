@@ -5,18 +5,16 @@
 
 #include "render/picture/disc.h"
 
-void Board::drawBoard() const {
+void Board::drawBoard(bool marks) const {
     drawFloorLine(*this);
     // The overflow row below the floor line is never drawn.
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) drawBubble(*this, r, c);
+        for (int c = 0; c < cols; ++c) drawBubble(*this, r, c, marks);
 }
 
 void drawFloorLine(const Board& board) {
     glColor3d(0, 0, 0);
-    // Left at 2 for the rest of this frame and the next: the targeting aid's
-    // ring is drawn with it too.
-    glLineWidth(2);
+    glLineWidth(LINE_WIDTH);
     glBegin(GL_LINES);
     glVertex2d(board.left, board.bottom);
     glVertex2d(board.right, board.bottom);
@@ -24,12 +22,13 @@ void drawFloorLine(const Board& board) {
 }
 
 Box floorLineBounds(const Board& board) {
-    return {board.left - MARGIN, board.bottom - 1 - MARGIN, board.right + MARGIN, board.bottom + 1 + MARGIN};
+    return {board.left - MARGIN, board.bottom - LINE_WIDTH / 2 - MARGIN, board.right + MARGIN,
+            board.bottom + LINE_WIDTH / 2 + MARGIN};
 }
 
-void drawBubble(const Board& board, int row, int col) {
+void drawBubble(const Board& board, int row, int col, bool marks) {
     const Cell& cell = board.cells[row][col];
     if (cell.colour == 0) return;
     const Point centre = board.cellCentre(row, col);
-    drawDiscAt(cell, centre.x, centre.y);
+    drawDiscAt(cell, centre.x, centre.y, marks);
 }

@@ -1,8 +1,6 @@
 // The one bubble shape: a filled regular 12-gon of radius BUBBLE_RADIUS.
 #include "render/picture/disc.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 
 #include "render/picture/marks.h"
@@ -17,29 +15,29 @@ const float Palette[7][3] = {
     {1.0f, 1.0f, 0.0f},  // yellow
 };
 
-void discVertices() {
+void drawTwelveGon(GLenum mode) {
+    glPushMatrix();
+    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
+    glBegin(mode);
     for (int j = 0; j <= 12; ++j) {
         const double a = j * 6.283185307179586 / 12;
         glVertex3d(std::cos(a), std::sin(a), 0);
     }
+    glEnd();
+    glPopMatrix();
 }
 
 // Every disc of every drawing comes through here: the board's bubbles, the
 // bullet, the falling bubbles and the shots indicator.
-void Cell::drawDisc() const {
+void Cell::drawDisc(bool marks) const {
     glColor3fv(Palette[colour]);
-    glPushMatrix();
-    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
-    glBegin(GL_POLYGON);
-    discVertices();
-    glEnd();
-    glPopMatrix();
-    if (colourMarks()) drawColourMark(colour);
+    drawTwelveGon(GL_POLYGON);
+    if (marks) drawColourMark(colour);
 }
 
-void drawDiscAt(const Cell& cell, double x, double y) {
+void drawDiscAt(const Cell& cell, double x, double y, bool marks) {
     glPushMatrix();
     glTranslated(x, y, 0);
-    cell.drawDisc();
+    cell.drawDisc(marks);
     glPopMatrix();
 }

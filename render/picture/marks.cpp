@@ -6,11 +6,9 @@
 
 #include <cmath>
 
-#include "render/render.h"
+#include "render/picture/disc.h"
 
 namespace {
-bool marksOn = false;
-
 // Every level or upright edge below, and every corner of a round shape
 // that points straight across or up, lies a quarter of a unit off the
 // nearest pixel centres of a disc centred on a whole or a half unit, as
@@ -107,9 +105,6 @@ void drawMark(int colour, bool black) {
     glColor3fv(Palette[colour]);
 }
 }  // namespace
-
-void setColourMarks(bool on) { marksOn = on; }
-bool colourMarks() { return marksOn; }
 
 void drawColourMark(int colour) { drawMark(colour, blackOn(colour)); }
 void drawColourMarkOnWhite(int colour) { drawMark(colour, true); }

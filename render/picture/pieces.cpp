@@ -7,9 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shell.h"
-#include "render/picture/marks.h"
 #include "render/picture/disc.h"
+#include "render/picture/marks.h"
 
 Box discBounds(double x, double y) {
     const double reach = BUBBLE_RADIUS + MARGIN;
@@ -46,32 +45,6 @@ Piece barrel(const Cannon& cannon) {
     return piece;
 }
 
-// The targeting aid's ring, an outline of the disc in its landing cell.
-GridPos ringCell(const Board& board, const Bullet& probe) {
-    // A probe the trace cannot take would settle nowhere: no ring.
-    if (!board.canTrace(probe)) return NO_CELL;
-    GridPos hit;
-    GridPos landing;
-    board.trace(probe, hit, landing);
-    return landing;
-}
-
-void drawRing(double x, double y, int colour) {
-    glPushMatrix();
-    glTranslated(x, y, 0);
-    glColor3fv(Palette[colour]);
-    glPushMatrix();
-    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
-    glBegin(GL_LINE_LOOP);
-    discVertices();
-    glEnd();
-    glPopMatrix();
-    // The colour of the shot that would settle here, for those who cannot
-    // see it in the ring.
-    if (colourMarks()) drawColourMarkOnWhite(colour);
-    glPopMatrix();
-}
-
 // The shots indicator: discs on the overflow row's centre line lowered by 2,
 // from column 0 to the one of the next colour, which lies left of column 0
 // when no shot is left.
@@ -88,12 +61,6 @@ Piece indicator(const Game& game) {
     piece.count = shots;
     return piece;
 }
-
-void drawIndicator(double left, double y, int shotsLeft, int nextColour) {
-    const Cell grey{0, 0};
-    for (int i = 0; i < shotsLeft - 1; ++i) drawDiscAt(grey, left + (i + 0.5) * CELL_SIZE, y);
-    drawDiscAt(Cell{nextColour, 0}, left + (shotsLeft - 1 + 0.5) * CELL_SIZE, y);
-}
 }  // namespace
 
 void Cannon::drawCannon() const {
@@ -105,27 +72,41 @@ void Cannon::drawCannon() const {
     glPopMatrix();
 }
 
-void Board::drawAimMarker(const Bullet& probe) const {
-    const GridPos landing = ringCell(*this, probe);
+// The targeting aid's ring: the disc's outline in the cell where the probe
+// would settle, in its colour, as wide as the floor line.
+void Board::drawAimMarker(const Bullet& probe, bool marks) const {
+    const GridPos landing = landingOf(probe);
     if (landing.isNone()) return;
     const Point centre = cellCentre(landing.row, landing.col);
-    drawRing(centre.x, centre.y, probe.cell.colour);
+    glPushMatrix();
+    glTranslated(centre.x, centre.y, 0);
+    glColor3fv(Palette[probe.cell.colour]);
+    glLineWidth(LINE_WIDTH);
+    drawTwelveGon(GL_LINE_LOOP);
+    // The colour of the shot that would settle here, for those who cannot
+    // see it in the ring.
+    if (marks) drawColourMarkOnWhite(probe.cell.colour);
+    glPopMatrix();
 }
 
-void Bullet::drawBullet() const {
-    if (active) drawDiscAt(cell, x, y);
+void Bullet::drawBullet(bool marks) const {
+    if (active) drawDiscAt(cell, x, y, marks);
 }
 
-void drawShotsIndicator() {
-    drawIndicator(game.board.left, indicatorLine(game.board), game.shotsLeft, game.nextBubble.colour);
+void drawShotsIndicator(const Game& game, bool marks) {
+    const Board& board = game.board;
+    const double y = indicatorLine(board);
+    const Cell grey{0, 0};
+    for (int i = 0; i < game.shotsLeft - 1; ++i) drawDiscAt(grey, board.left + (i + 0.5) * CELL_SIZE, y, marks);
+    drawDiscAt(game.nextBubble, board.left + (game.shotsLeft - 1 + 0.5) * CELL_SIZE, y, marks);
 }
 
-void framePieces(const Game& game, std::vector<Piece>& pieces) {
+void listPieces(const Game& game, std::vector<Piece>& pieces) {
     pieces.clear();
     pieces.push_back(barrel(game.cannon));
     if (game.aimAid) {
-        const Bullet probe = muzzleShot(game.cannon, game.nextBubble.colour);
-        const GridPos cell = ringCell(game.board, probe);
+        const Bullet probe = game.nextShot();
+        const GridPos cell = game.board.landingOf(probe);
         if (!cell.isNone()) {
             const Point c = game.board.cellCentre(cell.row, cell.col);
             pieces.push_back(makePiece(PieceKind::Ring, c.x, c.y, probe.cell.colour, discBounds(c.x, c.y)));
@@ -140,26 +121,22 @@ void framePieces(const Game& game, std::vector<Piece>& pieces) {
     pieces.push_back(indicator(game));
 }
 
-void Piece::draw() const {
+void Piece::draw(const Game& game, bool marks) const {
     switch (kind) {
         case PieceKind::Barrel:
-            Cannon{x, y, angle}.drawCannon();
+            game.cannon.drawCannon();
             break;
         case PieceKind::Ring:
-            drawRing(x, y, colour);
+            game.board.drawAimMarker(game.nextShot(), marks);
             break;
         case PieceKind::Bullet:
-            Bullet{Cell{colour, 0}, true, x, y, 0, 0}.drawBullet();
+            game.bullet.drawBullet(marks);
             break;
         case PieceKind::FallingBubble:
-            drawDiscAt(Cell{colour, 0}, x, y);
+            drawDiscAt(Cell{colour, 0}, x, y, marks);
             break;
         case PieceKind::ShotsIndicator:
-            drawIndicator(x, y, count, colour);
+            drawShotsIndicator(game, marks);
             break;
     }
-}
-
-void drawPieces(const std::vector<Piece>& pieces) {
-    for (const Piece& piece : pieces) piece.draw();
 }

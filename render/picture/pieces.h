@@ -1,8 +1,9 @@
 #pragma once
 // The pieces of a frame of play drawn over the board, in the order they are
 // drawn: what each is, where, and the box it may touch, worked out here once.
-// Every drawing draws a frame from this list, and the damage drawing compares
-// it with the list of the frame it last presented to find what changed.
+// The frame's list holds them (render/picture/frame.h); every drawing draws
+// them from it, and the damage drawing compares them with the pieces of the
+// frame it last presented to find what changed.
 #include <vector>
 
 #include "game/game.h"
@@ -16,6 +17,10 @@ struct Box {
 
     bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
+
+// The width of every line of a frame: the floor line and the targeting
+// aid's ring, which is drawn as wide.
+constexpr float LINE_WIDTH = 2;
 
 // Past a disc's radius or a line's half width, far enough for every pixel a
 // renderer may touch for it.
@@ -41,12 +46,14 @@ struct Piece {
         return kind == o.kind && x == o.x && y == o.y && angle == o.angle && colour == o.colour &&
                count == o.count;
     }
-    void draw() const;
+    // Drawn by the operation of the game's record it stands for:
+    // Cannon::drawCannon, Board::drawAimMarker, Bullet::drawBullet,
+    // Cell::drawDisc for a falling bubble, drawShotsIndicator.
+    void draw(const Game& game, bool marks) const;
 };
 
 // The pieces of the game's frame of play, in the order they are drawn.
-void framePieces(const Game& game, std::vector<Piece>& pieces);
-void drawPieces(const std::vector<Piece>& pieces);
+void listPieces(const Game& game, std::vector<Piece>& pieces);
 
 // A disc per shot left below the floor line, the last in the next colour.
-void drawShotsIndicator();
+void drawShotsIndicator(const Game& game, bool marks);

@@ -8,22 +8,36 @@
 // are drawn again, with everything that overlaps them in the frame's order,
 // and presented with glXCopySubBufferMESA, which copies them to the window
 // and leaves the back buffer as it was. A swap would leave it undefined.
+#include "render/picture/frame.h"
+#include "render/window/damage_plan.h"
+#include "render/window/gl_view.h"
+#include "render/window/kept.h"
 
-// Draws and presents the frame of the global game, all of it where nothing
-// is known of what the window shows; false, with nothing drawn, where this
-// GL cannot present a part of a window, and the caller draws the frame
-// another way and swaps.
-bool drawDamage();
+// The damage drawing's state: what the window shows, and how it came to.
+struct DamageDrawing {
+    Presented shown;
+    // The window lost what it showed, or may lose it at any moment while
+    // covered: the whole of it is presented.
+    bool presentWhole = false;
+    bool covered = false;
+    bool marks = false;  // the colour marks of the frame shown
+    // How many frames were drawn and presented whole, and how many in part
+    // (none when nothing changed).
+    long wholeFrames = 0;
+    long partFrames = 0;
+    DamagePlan plan;
 
-// The window or the back buffer may no longer show the last frame that was
-// presented: something else drew into the back buffer or swapped it. The
-// next frame is drawn and presented whole.
-void forgetPresentedFrame();
-// The GLUT window status callback: the window was covered, uncovered,
-// hidden or shown, any of which can lose what it showed.
-void onWindowStatus(int state);
+    // The window or the back buffer may no longer show the last frame that
+    // was presented: something else drew into the back buffer or swapped
+    // it. The next frame is drawn and presented whole.
+    void forgetPresented() { shown.valid = false; }
+    // The window was covered, uncovered, hidden or shown (GLUT's window
+    // status), any of which can lose what it showed.
+    void windowStatus(int state);
+};
 
-// How many frames drawDamage drew and presented whole, and how many in
-// part (none when nothing changed).
-long damageWholeFrames();
-long damagePartFrames();
+// Draws and presents the list's frame, all of it where nothing is known of
+// what the window shows, a whole frame as the kept drawing draws it; false,
+// with nothing drawn, where this GL cannot present a part of a window, and
+// the caller draws the frame another way and swaps.
+bool drawDamage(const FrameList& list, DamageDrawing& damage, KeptDrawing& kept, const GlOffers& offers);

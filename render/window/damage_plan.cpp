@@ -10,6 +10,8 @@ namespace {
 // The tiles of a window of `width` x `height` pixels whose viewport holds
 // the game; rows of tiles count down from the window's top.
 struct Tiles {
+    explicit Tiles(std::vector<std::uint8_t>& store) : marked(store) {}
+
     int width = 0;
     int height = 0;
     int across = 0;
@@ -21,7 +23,7 @@ struct Tiles {
     int y1 = 0;
     int originX = 0;  // where window unit 0 falls
     int originY = 0;
-    std::vector<std::uint8_t> marked;
+    std::vector<std::uint8_t>& marked;
     int count = 0;
 
     void start(int windowWidth, int windowHeight, const GLint* viewport) {
@@ -96,19 +98,20 @@ struct Tiles {
 };
 }  // namespace
 
-void planDamage(const Presented& shown, const GlView& view, bool lost, const Board& board,
-                const std::vector<Piece>& pieces, DamagePlan& plan) {
+void planDamage(const Presented& shown, const GlView& view, const FrameList& list, DamagePlan& plan) {
     plan.rects.clear();
     plan.boardChanged = false;
-    plan.whole = !shown.valid || view != shown.view || lost != shown.lost;
-    if (plan.whole || lost) return;
+    plan.whole = !shown.valid || view != shown.view || list.lost != shown.lost;
+    if (plan.whole || list.lost) return;
 
-    static Tiles tiles;
+    const Board& board = list.game->board;
+    const std::vector<Piece>& pieces = list.pieces;
+    Tiles tiles(plan.tiles);
     tiles.start(shown.width, shown.height, view.viewport);
     if (!shown.board.sameAs(board)) {
         plan.boardChanged = true;
         // Past a quarter of the cells, a change is drawn whole.
-        static std::vector<GridPos> changed;
+        std::vector<GridPos>& changed = plan.changed;
         const std::size_t most = std::max<std::size_t>(16, static_cast<std::size_t>(board.rows) * board.cols / 4);
         if (!shown.board.sameGeometry(board) || !shown.board.changedCells(board, most, changed)) {
             plan.whole = true;

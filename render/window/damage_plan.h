@@ -2,10 +2,11 @@
 // The damage drawing's plan for a frame, from what the window shows and what
 // the frame is to show: draw it whole, draw again some rectangles of whole
 // tiles, or draw nothing. No GL here.
+#include <cstdint>
 #include <vector>
 
 #include "game/board.h"
-#include "render/picture/pieces.h"
+#include "render/picture/frame.h"
 #include "render/window/board_snapshot.h"
 #include "render/window/gl_view.h"
 
@@ -39,9 +40,10 @@ struct DamagePlan {
     // changed: tiles, the runs along each row and the runs of equal columns
     // in the rows below each other joined, clipped to the viewport.
     std::vector<PixelRect> rects;
+    // What working it out needs, kept from frame to frame.
+    std::vector<std::uint8_t> tiles;
+    std::vector<GridPos> changed;
 };
 
-// The plan for a frame of `view` showing `board` and `pieces` (none once
-// lost) after the frame `shown`.
-void planDamage(const Presented& shown, const GlView& view, bool lost, const Board& board,
-                const std::vector<Piece>& pieces, DamagePlan& plan);
+// The plan for a frame of `view` showing `list` after the frame `shown`.
+void planDamage(const Presented& shown, const GlView& view, const FrameList& list, DamagePlan& plan);

@@ -66,17 +66,12 @@ GlOffers lookUp() {
             glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
     return offers;
 }
-
-const void* offersContext = nullptr;
-GlOffers offers;
-bool withheldPresents = false;
-bool withheldTextures = false;
 }  // namespace
 
-const GlOffers& glOffers() {
-    const void* context = glXGetCurrentContext();
-    if (context != offersContext) {
-        offersContext = context;
+const GlOffers& ContextOffers::current() {
+    const void* now = glXGetCurrentContext();
+    if (now != context) {
+        context = now;
         offers = lookUp();
         if (withheldPresents) offers.copySubBuffer = nullptr;
         if (withheldTextures) offers.textures = false;
@@ -84,8 +79,8 @@ const GlOffers& glOffers() {
     return offers;
 }
 
-void withholdFromDrawings(bool partialPresents, bool textures) {
+void ContextOffers::withhold(bool partialPresents, bool textures) {
     withheldPresents = partialPresents;
     withheldTextures = textures;
-    offersContext = nullptr;
+    context = nullptr;
 }

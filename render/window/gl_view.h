@@ -24,7 +24,7 @@ struct GlView {
     bool unitsArePixels() const;
 };
 
-// What the current context offers, looked up once a context.
+// What a context offers.
 struct GlOffers {
     // Presents a part of the window (GLX_MESA_copy_sub_buffer); null where
     // it cannot.
@@ -33,7 +33,17 @@ struct GlOffers {
     bool anySize = false;   // textures need not be powers of two
     GLint maxTextureSize = 0;
 };
-const GlOffers& glOffers();
-// For the tests of the fallbacks: from now on every context offers nothing
-// of what is withheld; false, false gives it all back.
-void withholdFromDrawings(bool partialPresents, bool textures);
+
+// What the current context offers, looked up once a context, less what is
+// withheld.
+struct ContextOffers {
+    const void* context = nullptr;  // whose offers are looked up
+    GlOffers offers;
+    bool withheldPresents = false;
+    bool withheldTextures = false;
+
+    const GlOffers& current();
+    // For the tests of the fallbacks: from now on every context offers
+    // nothing of what is withheld; false, false gives it all back.
+    void withhold(bool partialPresents, bool textures);
+};

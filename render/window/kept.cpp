@@ -10,30 +10,12 @@
 #include <cmath>
 #include <vector>
 
-#include "app/shell.h"
 #include "render/picture/board.h"
 #include "render/picture/scene.h"
-#include "render/window/board_snapshot.h"
-#include "render/window/gl_view.h"
-#include "render/picture/marks.h"
 
 namespace {
-struct Kept {
-    GLuint texture = 0;  // 0 until made, in `view.context`
-    GLsizei textureWidth = 0;
-    GLsizei textureHeight = 0;
-    bool valid = false;  // the texture holds the background of `view`, `board` and `marks`
-    int bandCount = 0;   // the rows of pixels to put back: [low, high) each
-    int bands[2][2] = {};
-    GlView view;
-    BoardSnapshot board;
-    bool marks = false;
-};
-Kept kept;
-long redraws = 0;
-
-GLsizei textureSide(GLsizei pixels) {
-    if (glOffers().anySize) return pixels;
+GLsizei textureSide(GLsizei pixels, const GlOffers& offers) {
+    if (offers.anySize) return pixels;
     GLsizei side = 1;
     while (side < pixels) side *= 2;
     return side;
@@ -42,11 +24,11 @@ GLsizei textureSide(GLsizei pixels) {
 // A texture big enough for the viewport, made or grown when needed; false
 // when the GL cannot hold one, which it says through the proxy without
 // raising an error.
-bool prepareTexture(GLsizei width, GLsizei height) {
-    const GLsizei w = textureSide(width);
-    const GLsizei h = textureSide(height);
+bool prepareTexture(KeptDrawing& kept, const GlOffers& offers, GLsizei width, GLsizei height) {
+    const GLsizei w = textureSide(width, offers);
+    const GLsizei h = textureSide(height, offers);
     if (kept.texture != 0 && kept.textureWidth == w && kept.textureHeight == h) return true;
-    if (w > glOffers().maxTextureSize || h > glOffers().maxTextureSize) return false;
+    if (w > offers.maxTextureSize || h > offers.maxTextureSize) return false;
     glTexImage2D(GL_PROXY_TEXTURE_2D, 0, GL_RGB8, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     GLint proxyWidth = 0;
     glGetTexLevelParameteriv(GL_PROXY_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &proxyWidth);
@@ -64,7 +46,7 @@ bool prepareTexture(GLsizei width, GLsizei height) {
 }
 
 // Copies a rectangle of the viewport, in its own pixels, into the texture.
-void keepPixels(const GlView& view, int x, int y, int width, int height) {
+void keepPixels(const KeptDrawing& kept, const GlView& view, int x, int y, int width, int height) {
     GLint drawBuffer = GL_BACK;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     glPushAttrib(GL_PIXEL_MODE_BIT | GL_TEXTURE_BIT);
@@ -80,7 +62,7 @@ void keepPixels(const GlView& view, int x, int y, int width, int height) {
 // left to the clear, which the straightforward drawing leaves white there
 // too; on a start-of-game board that halves the pixels copied. One band for
 // the whole viewport when units are not pixels.
-void findBands(const Board& board, const GlView& view) {
+void findBands(KeptDrawing& kept, const Board& board, const GlView& view) {
     const int height = view.viewport[3];
     kept.bandCount = 1;
     kept.bands[0][0] = 0;
@@ -113,7 +95,7 @@ void findBands(const Board& board, const GlView& view) {
 // The kept pixels of each band, with a quad whose corners lie on pixel
 // edges, in normalised device coordinates, so that each pixel centre samples
 // its own texel whatever the projection.
-void putPixelsBack(const GlView& view) {
+void putPixelsBack(const KeptDrawing& kept, const GlView& view) {
     const double w = view.viewport[2];
     const double h = view.viewport[3];
     const double s = w / kept.textureWidth;
@@ -163,18 +145,19 @@ void putPixelsBack(const GlView& view) {
 // 9.5 or more from any other disc's centre, so it is white there too. Then
 // the squares' bounding box is kept. On a large board a landing otherwise
 // costs as much as a frame of the straightforward drawing.
-bool patchBackground(const Board& board, const GlView& view) {
+bool patchBackground(KeptDrawing& kept, const FrameList& list, const GlView& view) {
+    const Board& board = list.game->board;
     if (!view.unitsArePixels() || !kept.board.sameGeometry(board)) return false;
-    static std::vector<GridPos> changed;
+    std::vector<GridPos>& changed = kept.changed;
     const std::size_t most =
         std::max<std::size_t>(16, static_cast<std::size_t>(board.rows) * board.cols / 8);
     if (!kept.board.changedCells(board, most, changed)) return false;
 
     const int width = view.viewport[2];
     const int height = view.viewport[3];
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    putPixelsBack(view);
+    const Box floor = floorLineBounds(board);
+    clearFrame(list);
+    putPixelsBack(kept, view);
     int left = width;
     int bottom = height;
     int right = 0;
@@ -191,67 +174,65 @@ bool patchBackground(const Board& board, const GlView& view) {
         if (x1 <= x0 || y1 <= y0) continue;
         glScissor(view.viewport[0] + x0, view.viewport[1] + y0, x1 - x0, y1 - y0);
         glClear(GL_COLOR_BUFFER_BIT);
-        if (y0 <= board.bottom + 2) drawFloorLine(board);
-        drawBubble(board, p.row, p.col);
+        if (floor.meets(Box{static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1),
+                            static_cast<double>(y1)}))
+            drawFloorLine(board);
+        drawBubble(board, p.row, p.col, list.marks);
         left = std::min(left, x0);
         bottom = std::min(bottom, y0);
         right = std::max(right, x1);
         top = std::max(top, y1);
     }
     glPopAttrib();
-    if (right > left && top > bottom) keepPixels(view, left, bottom, right - left, top - bottom);
+    if (right > left && top > bottom) keepPixels(kept, view, left, bottom, right - left, top - bottom);
     return true;
 }
 }  // namespace
 
-void drawKeptFrame() {
-    if (game.state == Lost || !drawKeptBackground()) {
-        drawFrame();
+void drawKeptFrame(const FrameList& list, KeptDrawing& kept, const GlOffers& offers) {
+    if (list.lost || !drawKeptBackground(list, kept, offers)) {
+        drawFrame(list);
         return;
     }
-    drawSceneOverBoard();
+    drawSceneOverBoard(list);
 }
 
-bool drawKeptBackground() {
-    const Board& board = game.board;
+bool drawKeptBackground(const FrameList& list, KeptDrawing& kept, const GlOffers& offers) {
+    const Board& board = list.game->board;
     const GlView view = GlView::current();
     // A new context: texture names of the old one mean nothing here.
     if (!view.sameContext(kept.view)) {
-        kept = Kept{};
+        const long redraws = kept.redraws;
+        kept = KeptDrawing{};
         kept.view = view;
+        kept.redraws = redraws;
     }
-    if (!glOffers().textures || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
+    if (!offers.textures || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
 
-    const bool current = kept.valid && view == kept.view && kept.marks == colourMarks();
+    const bool current = kept.valid && view == kept.view && kept.marks == list.marks;
     if (current && kept.board.sameAs(board)) {
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        putPixelsBack(view);
-        glLineWidth(2);
+        clearFrame(list);
+        putPixelsBack(kept, view);
         return true;
     }
 
     // The background changed: it is drawn, in whole or in part, into the
     // window as the straightforward drawing would, and kept from there.
-    if (!current || !patchBackground(board, view)) {
+    if (!current || !patchBackground(kept, list, view)) {
         kept.valid = false;
         glPushAttrib(GL_TEXTURE_BIT);
-        const bool ready = prepareTexture(view.viewport[2], view.viewport[3]);
+        const bool ready = prepareTexture(kept, offers, view.viewport[2], view.viewport[3]);
         glPopAttrib();
         if (!ready) return false;
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        board.drawBoard();
-        keepPixels(view, 0, 0, view.viewport[2], view.viewport[3]);
+        clearFrame(list);
+        board.drawBoard(list.marks);
+        keepPixels(kept, view, 0, 0, view.viewport[2], view.viewport[3]);
         kept.view = view;
-        kept.marks = colourMarks();
+        kept.marks = list.marks;
         kept.valid = true;
     }
     kept.board.take(board);
-    findBands(board, view);
-    ++redraws;
-    glLineWidth(2);
+    findBands(kept, board, view);
+    ++kept.redraws;
     return true;
 }
-
-long keptBackgroundRedraws() { return redraws; }

@@ -20,10 +20,10 @@ protected:
 };
 
 TEST_P(WithDrawing, AimTheRingAndAShotShowTheGame) {
-    aimAt(330, 420);
+    ASSERT_TRUE(aimAt(330, 420));
     type('t');
-    fire();
-    aimAt(60, 300);
+    ASSERT_TRUE(fire());
+    ASSERT_TRUE(aimAt(60, 300));
     EXPECT_TRUE(showsGame(model));
     const std::string value = GetParam();
     if (value == "damage" || value == "kept" || value == "straightforward") {

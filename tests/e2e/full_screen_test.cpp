@@ -8,40 +8,40 @@ using FullScreen = GameWindowTest;
 const Rect START{100, 50, 400, 600};
 
 TEST_F(FullScreen, FCoversTheScreenWithABoardForItAndBringsBackTheStartWindow) {
-    aimAt(300, 350);
-    fire();
+    ASSERT_TRUE(aimAt(300, 350));
+    ASSERT_TRUE(fire());
     // All of the screen from its top-left corner, not moved off it.
     const Rect screen = x->screen();
     type('f');
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
-    reshape(model, screen.width, screen.height);
+    model.fitWindow(screen.width, screen.height);
     ASSERT_EQ(model.board.cols, screen.width / CELL_SIZE);
     EXPECT_TRUE(showsGame(model));
     // The pointer did not move, but the window did: the keys still reach it.
     type('f');
     ASSERT_TRUE(hasGeometry(400, 600, &START));
-    reshape(model, 400, 600);
+    model.fitWindow(400, 600);
     EXPECT_TRUE(showsGame(model));
     EXPECT_EQ(program->err(), "");
 }
 
 TEST_F(FullScreen, LeavingItBringsBackTheStartWindowWhateverTheSizeBefore) {
     x->resize(window, 600, 800);
-    reshape(model, 600, 800);
+    model.fitWindow(600, 800);
     ASSERT_TRUE(showsGame(model));
-    aimAt(300, 400);
+    ASSERT_TRUE(aimAt(300, 400));
     type('f');
     const Rect screen = x->screen();
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
-    reshape(model, screen.width, screen.height);
+    model.fitWindow(screen.width, screen.height);
     EXPECT_TRUE(showsGame(model));
     type('f');
     ASSERT_TRUE(hasGeometry(400, 600, &START));
     // Without a window manager freeglut first gives back the size from before
     // full screen, and the program answers that change of size like any other
     // before its window comes back to the start-up size.
-    reshape(model, 600, 800);
-    reshape(model, 400, 600);
+    model.fitWindow(600, 800);
+    model.fitWindow(400, 600);
     EXPECT_TRUE(showsGame(model));
     EXPECT_EQ(program->err(), "");
 }

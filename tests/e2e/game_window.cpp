@@ -6,7 +6,7 @@
 
 #include "app/aim.h"
 #include "game/random.h"
-#include "render/render.h"
+#include "render/picture/disc.h"
 #include "tests/support/png.h"
 
 const std::string& banner() {
@@ -38,15 +38,8 @@ Game startedGame() {
     setRandomState(1);
     Game game(400.0, 600.0);
     game.reset();
-    reshape(game, 400, 600);
+    game.fitWindow(400, 600);
     return game;
-}
-
-void reshape(Game& game, int width, int height) {
-    game.board.layout(width, height);
-    game.cannon.x = 0.5 * width;
-    game.cannon.y = 0.0;
-    game.reset();
 }
 
 void settle(Game& game) {
@@ -114,7 +107,7 @@ std::string differencesFromAFreshGame(const Image& image, int width, int height)
     if (image.empty()) return "no window to look at";
     if (image.width != width || image.height != height) return "the window has another size";
     Game game = startedGame();
-    reshape(game, width, height);
+    game.fitWindow(width, height);
     std::ostringstream out;
     Board& b = game.board;
     for (int r = 0; r < b.rows / 2; ++r)
@@ -178,12 +171,7 @@ bool barrelAlong(const Image& image, const Cannon& cannon, double angle) {
                      Rgb{64, 64, 64});
 }
 
-GridPos ringCell(const Game& game) {
-    const Bullet probe = muzzleShot(game.cannon, game.nextBubble.colour);
-    GridPos hit, landing;
-    if (game.board.canTrace(probe)) game.board.trace(probe, hit, landing);
-    return landing;
-}
+GridPos ringCell(const Game& game) { return game.board.landingOf(game.nextShot()); }
 
 void GameWindowTest::SetUp() {
     xvfb = std::make_unique<XvfbServer>(1280, 1024);
@@ -254,23 +242,21 @@ std::string GameWindowTest::keep(const Image& image) {
     return "\n(what it showed: " + path + ")";
 }
 
-void GameWindowTest::aimAt(int wx, int wy) {
+::testing::AssertionResult GameWindowTest::aimAt(int wx, int wy) {
     x->movePointerIn(window, wx, wy);
     if (const auto angle = aimAngle(model.cannon, x->geometry(window).height, wx, wy))
         model.cannon.angle = *angle;
-    if (model.state == Lost) return;  // the end screen shows no barrel
-    ASSERT_TRUE(shows([&](const Image& i) { return barrelAlong(i, model.cannon, model.cannon.angle); },
-                      "the barrel at " + std::to_string(model.cannon.angle) + " degrees"));
+    if (model.state == Lost) return ::testing::AssertionSuccess();  // the end screen shows no barrel
+    return shows([&](const Image& i) { return barrelAlong(i, model.cannon, model.cannon.angle); },
+                 "the barrel at " + std::to_string(model.cannon.angle) + " degrees");
 }
 
-void GameWindowTest::fire() {
+::testing::AssertionResult GameWindowTest::fire() {
     model.fire();
     settle(model);
     x->click(1);
-    if (model.state == Lost)
-        ASSERT_TRUE(shows(endScreenShown, "the end screen"));
-    else
-        ASSERT_TRUE(showsGame(model));
+    if (model.state == Lost) return shows(endScreenShown, "the end screen");
+    return showsGame(model);
 }
 
 int GameWindowTest::exitStatus() {

@@ -31,8 +31,6 @@ bool waitUntil(const std::function<bool()>& ready, std::chrono::milliseconds tim
 // for 400 x 600 before main, reset once more in main, then the first
 // reshape's layout and reset.
 Game startedGame();
-// What the reshape callback does to the game for a new window size.
-void reshape(Game& game, int width, int height);
 // Plays the model on until a fired shot has come to rest: its flight, what it
 // removes, the falling bubbles, and the new row when the shots have run out.
 void settle(Game& game);
@@ -96,14 +94,16 @@ protected:
 
     // Puts the pointer at a position in the window and waits until the barrel
     // follows (unless the end screen is up); the model takes the same aim.
-    void aimAt(int wx, int wy);
+    // A failure says what the window showed; the caller stops on it
+    // (ASSERT_TRUE), since every later step would wait out its deadline.
+    [[nodiscard]] ::testing::AssertionResult aimAt(int wx, int wy);
     // Keys go to the window with the keyboard focus: with no window manager
     // the one under the pointer, so aim inside the window first; a window
     // manager gives the focus to the new window.
     void type(char c) { x->type(c); }
     // Fires in the model and in the program, and waits until the shot has
     // come to rest in both, or the end screen is up when it lost the game.
-    void fire();
+    [[nodiscard]] ::testing::AssertionResult fire();
     // Waits for the program to end and gives its exit status; fails the test
     // when it is still running at the deadline.
     int exitStatus();

@@ -116,7 +116,7 @@ TEST_F(Keyboard, PlaysAWholeGameWithKeysAlone) {
 TEST_F(Keyboard, APointerMoveTakesTheAimBackAndTheKeysTurnOnFromIt) {
     turn(XK_Left, 30);
     ASSERT_TRUE(showsAim());
-    aimAt(300, 500);
+    ASSERT_TRUE(aimAt(300, 500));
     ASSERT_DOUBLE_EQ(model.cannon.angle, 45.0);
     turn(XK_Left, 20);
     ASSERT_TRUE(showsAim());

@@ -10,10 +10,9 @@ protected:
     // Straight up the middle column, each shot a bubble lower, until a
     // bubble is below the floor line or a shot starts in a bubble.
     void playToLoss() {
-        aimAt(200, 300);
+        ASSERT_TRUE(aimAt(200, 300));
         for (int shot = 0; shot < 100 && model.state == Playing; ++shot) {
-            fire();
-            if (HasFatalFailure()) return;
+            ASSERT_TRUE(fire());
         }
         ASSERT_EQ(model.state, ::Lost);
     }
@@ -23,7 +22,7 @@ TEST_F(Lost, TheEndScreenTakesNoShotsAndRStartsANewGame) {
     ASSERT_NO_FATAL_FAILURE(playToLoss());
     x->click(1);
     x->click(3);
-    aimAt(100, 300);
+    ASSERT_TRUE(aimAt(100, 300));
     // A shot would have drawn a new colour, and the new board would differ.
     type('r');
     model.reset();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/aim.h"
-#include "render/render.h"
+#include "render/picture/disc.h"
 #include "tests/e2e/game_window.h"
 #include "tests/support/pixel_shape.h"
 #include "tests/support/png.h"

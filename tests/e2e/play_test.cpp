@@ -9,17 +9,17 @@ using Play = GameWindowTest;
 TEST_F(Play, TheBarrelFollowsThePointer) {
     // 45 degrees up to the right of the cannon at (200, 0), 135 to its left,
     // and nearly flat to the left from the bottom-left pixel.
-    aimAt(300, 500);
+    ASSERT_TRUE(aimAt(300, 500));
     EXPECT_DOUBLE_EQ(model.cannon.angle, 45.0);
     EXPECT_FALSE(barrelAlong(frame(), model.cannon, 135.0));
-    aimAt(100, 500);
+    ASSERT_TRUE(aimAt(100, 500));
     EXPECT_DOUBLE_EQ(model.cannon.angle, 135.0);
     EXPECT_FALSE(barrelAlong(frame(), model.cannon, 45.0));
-    aimAt(0, 599);
+    ASSERT_TRUE(aimAt(0, 599));
     EXPECT_GT(model.cannon.angle, 179.0);
     // With a button held, too (the right one, which does not fire).
     x->pressButton(3);
-    aimAt(300, 500);
+    ASSERT_TRUE(aimAt(300, 500));
     x->releaseButton(3);
 }
 
@@ -27,13 +27,13 @@ TEST_F(Play, ADragOutOfTheWindowAimsFromThereAndPlayGoesOnAfterIt) {
     // While a button is held the window keeps the pointer, outside it too:
     // right of the window, 400 across and 300 up from the cannon. The drag
     // ends out there, and the pointer comes back in to aim and fire.
-    aimAt(300, 500);
+    ASSERT_TRUE(aimAt(300, 500));
     x->pressButton(3);
-    aimAt(600, 300);
+    ASSERT_TRUE(aimAt(600, 300));
     EXPECT_NEAR(model.cannon.angle, 36.87, 0.01);
     x->releaseButton(3);
-    aimAt(100, 450);
-    fire();
+    ASSERT_TRUE(aimAt(100, 450));
+    ASSERT_TRUE(fire());
     type('t');
     EXPECT_TRUE(shows([&](const Image& i) { return ringShown(i, model.board, ringCell(model), model.nextBubble.colour); },
                       "the ring"));
@@ -42,7 +42,7 @@ TEST_F(Play, ADragOutOfTheWindowAimsFromThereAndPlayGoesOnAfterIt) {
 TEST_F(Play, AShotSettlesInTheCellTheModelPredicts) {
     // Two shots at two aims, the second bouncing off the left wall.
     for (const auto& [wx, wy] : {std::pair{300, 350}, std::pair{20, 500}}) {
-        aimAt(wx, wy);
+        ASSERT_TRUE(aimAt(wx, wy));
         Game before = model;
         model.fire();
         const GridPos target = model.target;
@@ -59,14 +59,14 @@ TEST_F(Play, AShotSettlesInTheCellTheModelPredicts) {
 }
 
 TEST_F(Play, TheTargetingAidShowsWhereAShotWouldSettleUntilTurnedOff) {
-    aimAt(330, 420);
+    ASSERT_TRUE(aimAt(330, 420));
     const GridPos cell = ringCell(model);
     ASSERT_FALSE(cell.isNone());
     type('t');
     EXPECT_TRUE(shows([&](const Image& i) { return ringShown(i, model.board, cell, model.nextBubble.colour); },
                       "the ring"));
     // It follows the aim, on the same game.
-    aimAt(60, 300);
+    ASSERT_TRUE(aimAt(60, 300));
     const GridPos other = ringCell(model);
     ASSERT_NE(other, cell);
     EXPECT_TRUE(shows([&](const Image& i) { return ringShown(i, model.board, other, model.nextBubble.colour); },
@@ -79,8 +79,8 @@ TEST_F(Play, TheTargetingAidShowsWhereAShotWouldSettleUntilTurnedOff) {
 }
 
 TEST_F(Play, RStartsANewGameOnTheSameBoard) {
-    aimAt(300, 350);
-    fire();
+    ASSERT_TRUE(aimAt(300, 350));
+    ASSERT_TRUE(fire());
     const Game before = model;
     type('r');
     model.reset();
@@ -90,7 +90,7 @@ TEST_F(Play, RStartsANewGameOnTheSameBoard) {
 }
 
 TEST_F(Play, UpperCaseKeysChangeNothing) {
-    aimAt(330, 420);
+    ASSERT_TRUE(aimAt(330, 420));
     for (const char key : {'F', 'T', 'R', 'Q'}) type(key);
     // Keys are handled in order: once the ring of this "t" is up, the four
     // before it have been handled too.
@@ -103,7 +103,7 @@ TEST_F(Play, UpperCaseKeysChangeNothing) {
 }
 
 TEST_F(Play, OtherButtonsDoNotFire) {
-    aimAt(300, 350);
+    ASSERT_TRUE(aimAt(300, 350));
     x->click(3);
     x->click(2);
     // Had either fired, the next bubble would have another colour by now.

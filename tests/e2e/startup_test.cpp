@@ -26,7 +26,7 @@ void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 class Quitting : public GameWindowTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(Quitting, EndsWithStatusZeroAndPrintsNothingMore) {
-    aimAt(200, 300);
+    ASSERT_TRUE(aimAt(200, 300));
     x->pressKeysym(GetParam().keysym);
     EXPECT_EQ(exitStatus(), 0);
     EXPECT_EQ(program->out(), banner());
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TooSmallWindow,
 
 TEST_F(StartUp, TheSmallestWindowGetsABoardOfOneCellAndPlaysOn) {
     x->resize(window, 20, 40);
-    reshape(model, 20, 40);
+    model.fitWindow(20, 40);
     ASSERT_EQ(model.board.rows, 1);
     ASSERT_EQ(model.board.cols, 1);
     // One empty cell above the floor line, and the first disc of the shots
@@ -71,7 +71,7 @@ TEST_F(StartUp, TheSmallestWindowGetsABoardOfOneCellAndPlaysOn) {
     EXPECT_TRUE(showsGame(model));
     EXPECT_EQ(frame().scene(10, 20), BLACK);
     // Still alive: it answers a key.
-    aimAt(10, 10);
+    ASSERT_TRUE(aimAt(10, 10));
     type('q');
     EXPECT_EQ(exitStatus(), 0);
     EXPECT_EQ(program->err(), "");

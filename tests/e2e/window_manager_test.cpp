@@ -37,8 +37,8 @@ TEST_F(UnderWindowManager, ItManagesTheWindowWithItsTitleAndTheStartSize) {
 }
 
 TEST_F(UnderWindowManager, FCoversTheWholeScreenAndFAgainGivesTheStartSizeBack) {
-    aimAt(300, 350);
-    fire();
+    ASSERT_TRUE(aimAt(300, 350));
+    ASSERT_TRUE(fire());
     const Rect screen = x->screen();
     type('f');
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
@@ -51,8 +51,8 @@ TEST_F(UnderWindowManager, FCoversTheWholeScreenAndFAgainGivesTheStartSizeBack) 
 }
 
 TEST_F(UnderWindowManager, DraggingTheFramesCornerLaysOutANewBoard) {
-    aimAt(300, 350);
-    fire();
+    ASSERT_TRUE(aimAt(300, 350));
+    ASSERT_TRUE(fire());
     // The grip at the bottom right of the frame, just under the window.
     const Rect g = x->geometry(window), frame = frameOf();
     const int fromX = g.x + g.width - 2, fromY = (g.y + g.height + frame.y + frame.height) / 2;
@@ -128,11 +128,11 @@ protected:
 
 TEST_F(AfterTheWindowManagerCrashed, TheGameStartsFCoversTheScreenAndQEndsIt) {
     // SetUp saw the start-up game in the window.
-    aimAt(300, 350);
+    ASSERT_TRUE(aimAt(300, 350));
     const Rect screen = x->screen();
     type('f');
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
-    reshape(model, screen.width, screen.height);
+    model.fitWindow(screen.width, screen.height);
     EXPECT_TRUE(showsGame(model));
     type('q');
     EXPECT_EQ(exitStatus(), 0);

@@ -2,6 +2,7 @@
 // order in which they draw.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/game.h"
@@ -106,6 +107,42 @@ TEST(GameRecord, ResetStartsAfreshAndKeepsGeometryCannonAndAimAid) {
         for (int c = 0; c < g.board.cols; ++c)
             expected.board.cells[r][c].colour = g.board.cells[r][c].colour;
     EXPECT_TRUE(sameGame(expected, g));
+}
+
+// What a change of the window's size does: the board laid out for it, the
+// cannon at the middle of the bottom edge (half-way between two pixels for
+// an odd width), its aim and the aid left alone, and a new game, even at the
+// size the board already has.
+TEST(GameRecord, FittingAWindowLaysOutPlacesTheCannonAndStartsAfresh) {
+    struct Case {
+        int width, height;
+        double cannonX;
+        int rows, cols;
+    };
+    for (const Case& c : {Case{800, 600, 400, 29, 40}, Case{411, 613, 205.5, 29, 20}, Case{400, 600, 200, 29, 20},
+                          Case{20, 40, 10, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Game g(400, 600);
+        g.cannon = Cannon{17, 3, 77};
+        g.aimAid = true;
+        g.state = Lost;
+        g.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 1, 2, 3, 4});
+        const std::uint32_t start = randomState();
+        g.fitWindow(c.width, c.height);
+        EXPECT_NE(randomState(), start) << "no new board";
+        Board expected;
+        setRandomState(start);
+        expected.layout(c.width, c.height);
+        EXPECT_EQ(g.board.rows, c.rows);
+        EXPECT_EQ(g.board.cols, c.cols);
+        EXPECT_EQ(g.board.left, expected.left);
+        EXPECT_EQ(g.board.top, expected.top);
+        EXPECT_EQ(g.cannon.x, c.cannonX);
+        EXPECT_EQ(g.cannon.y, 0.0);
+        EXPECT_EQ(g.cannon.angle, 77);
+        EXPECT_TRUE(g.aimAid);
+        expectFreshGame(g);
+    }
 }
 
 }  // namespace

@@ -7,28 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
-#include "render/render.h"
+#include "render/picture/pieces.h"
 #include "tests/render/gl_window.h"
 
 namespace {
-Frame drawnBoard() {
+Frame drawnBoard(const Board& board) {
     clearWhite();
-    game.board.drawBoard();
+    board.drawBoard();
     return readBack();
 }
 }  // namespace
 
 // In a 400 x 600 window cell (r, c) is centred at (20c + 10, 590 - 20r).
 TEST(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
-    layOut(400, 600);
+    Game game = laidOut(400, 600);
     const std::vector<std::string> picture = {
         "123456",
         ".1.2.3",
         "4.5.6.",
     };
     setCells(game.board, picture);
-    const Frame frame = drawnBoard();
+    const Frame frame = drawnBoard(game.board);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c) {
             const int x = 20 * c + 10;
@@ -45,9 +44,9 @@ TEST(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
 }
 
 TEST(BoardDrawing, ADiscReachesEightFromItsCentreAndNoFurther) {
-    layOut(400, 600);
+    Game game = laidOut(400, 600);
     setCells(game.board, {"", "", "....4"});
-    const Frame frame = drawnBoard();
+    const Frame frame = drawnBoard(game.board);
     // Cell (2, 4) is centred at (90, 550); pixel x covers x to x + 1.
     expectSeen(frame, {
                           {82, 550, "cyan"},  {97, 550, "cyan"},  {90, 542, "cyan"},  {90, 557, "cyan"},
@@ -64,10 +63,10 @@ TEST(BoardDrawing, AnEmptyBoardDrawsOnlyTheFloorLineAcrossTheBoard) {
     };
     for (const Case& c : {Case{400, 600, 0, 400, 20}, Case{410, 610, 5, 405, 25}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        layOut(c.width, c.height);
+        const Game game = laidOut(c.width, c.height);
         ASSERT_EQ(game.board.left, c.left);
         ASSERT_EQ(game.board.bottom, c.bottom);
-        const Frame frame = drawnBoard();
+        const Frame frame = drawnBoard(game.board);
         int wrong = 0;
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x) {
@@ -87,12 +86,12 @@ TEST(BoardDrawing, TheOverflowRowIsNotDrawn) {
         int row;
         std::string seen;
     };
-    layOut(400, 600);
+    Game game = laidOut(400, 600);
     for (const Case& c : {Case{28, "red"}, Case{29, "white"}}) {
         SCOPED_TRACE("bubbles in row " + std::to_string(c.row));
         setCells(game.board, {});
         for (Cell& cell : game.board.cells[c.row]) cell.colour = 1;
-        const Frame frame = drawnBoard();
+        const Frame frame = drawnBoard(game.board);
         const int y = 590 - 20 * c.row;
         for (int x = 10; x < 400; x += 20) EXPECT_EQ(frame.name(x, y), c.seen) << "at x " << x;
     }
@@ -120,11 +119,11 @@ TEST(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        layOut(c.width, 600);
+        Game game = laidOut(c.width, 600);
         game.shotsLeft = c.shotsLeft;
         game.nextBubble.colour = 5;
         clearWhite();
-        drawShotsIndicator();
+        drawShotsIndicator(game, false);
         expectSeen(readBack(), c.seen);
     }
 }
@@ -134,7 +133,7 @@ TEST(BulletDrawing, OnlyABubbleInFlightIsDrawn) {
         bool active;
         std::string seen;
     };
-    layOut(400, 600);
+    Game game = laidOut(400, 600);
     for (const Case& c : {Case{true, "cyan"}, Case{false, "white"}}) {
         SCOPED_TRACE(c.active ? "in flight" : "not in flight");
         game.bullet.active = c.active;

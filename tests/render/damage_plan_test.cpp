@@ -27,7 +27,7 @@ Presented presented(const Game& game, int width, int height) {
     shown.width = width;
     shown.height = height;
     shown.board.take(game.board);
-    framePieces(game, shown.pieces);
+    listPieces(game, shown.pieces);
     return shown;
 }
 
@@ -53,56 +53,56 @@ TEST(DamagePlan, WholeOrTheTilesOfWhatChanged) {
     struct Case {
         const char* name;
         // Changes the game after the frame shown, or what was shown.
-        std::function<void(Game&, Presented&, bool& lost)> change;
+        std::function<void(Game&, Presented&)> change;
         std::string plan;
         int windowWidth = 400;
         int windowHeight = 600;
     };
     const std::vector<Case> cases = {
-        {"nothing known of the window", [](Game&, Presented& s, bool&) { s.valid = false; }, "whole"},
-        {"a new view", [](Game&, Presented& s, bool&) { s.view.viewport[3] = 610; }, "whole"},
-        {"the game lost since", [](Game&, Presented&, bool& lost) { lost = true; }, "whole"},
+        {"nothing known of the window", [](Game&, Presented& s) { s.valid = false; }, "whole"},
+        {"a new view", [](Game&, Presented& s) { s.view.viewport[3] = 610; }, "whole"},
+        {"the game lost since", [](Game& g, Presented&) { g.state = Lost; }, "whole"},
         {"lost and still lost",
-         [](Game&, Presented& s, bool& lost) {
-             lost = true;
+         [](Game& g, Presented& s) {
+             g.state = Lost;
              s.lost = true;
              s.pieces.clear();
          },
          "nothing"},
-        {"nothing changed", [](Game&, Presented&, bool&) {}, "nothing"},
-        {"the bullet a step on inside one tile", [](Game& g, Presented&, bool&) { g.bullet.x = 105; },
+        {"nothing changed", [](Game&, Presented&) {}, "nothing"},
+        {"the bullet a step on inside one tile", [](Game& g, Presented&) { g.bullet.x = 105; },
          "(64, 280, 64 x 64) "},
-        {"the bullet into the next column of tiles", [](Game& g, Presented&, bool&) { g.bullet.x = 130; },
+        {"the bullet into the next column of tiles", [](Game& g, Presented&) { g.bullet.x = 130; },
          "(64, 280, 128 x 64) "},
         {"the bullet across a row of tiles: one rectangle of two tiles",
-         [](Game& g, Presented&, bool&) { g.bullet.y = 344; }, "(64, 280, 64 x 128) "},
+         [](Game& g, Presented&) { g.bullet.y = 344; }, "(64, 280, 64 x 128) "},
         // The pieces after it move up the list: the indicator is drawn again too.
-        {"the bullet switched off", [](Game& g, Presented&, bool&) { g.bullet.active = false; },
+        {"the bullet switched off", [](Game& g, Presented&) { g.bullet.active = false; },
          "(64, 280, 64 x 64) (0, 0, 128 x 24) "},
-        {"the bullet in the short lowest row", [](Game& g, Presented&, bool&) { g.bullet.y = 10; },
+        {"the bullet in the short lowest row", [](Game& g, Presented&) { g.bullet.y = 10; },
          "(64, 280, 64 x 64) (64, 0, 64 x 24) "},
         // Its far end reaches into the column of tiles to the left.
-        {"the barrel turned a little", [](Game& g, Presented&, bool&) { g.cannon.angle = 95; },
+        {"the barrel turned a little", [](Game& g, Presented&) { g.cannon.angle = 95; },
          "(128, 0, 128 x 88) "},
-        {"a shot less", [](Game& g, Presented&, bool&) { g.shotsLeft = 5; }, "(0, 0, 128 x 24) "},
-        {"the next colour", [](Game& g, Presented&, bool&) { g.nextBubble.colour = g.nextBubble.colour % 6 + 1; },
+        {"a shot less", [](Game& g, Presented&) { g.shotsLeft = 5; }, "(0, 0, 128 x 24) "},
+        {"the next colour", [](Game& g, Presented&) { g.nextBubble.colour = g.nextBubble.colour % 6 + 1; },
          "(0, 0, 128 x 24) "},
         {"a bubble settled in the top left cell",
-         [](Game& g, Presented&, bool&) { g.board.cells[0][0].colour = g.board.cells[0][0].colour % 6 + 1; },
+         [](Game& g, Presented&) { g.board.cells[0][0].colour = g.board.cells[0][0].colour % 6 + 1; },
          "(0, 536, 64 x 64) "},
         {"a window wider than the viewport: clipped to the viewport",
-         [](Game& g, Presented&, bool&) { g.bullet.x = 395; }, "(64, 272, 64 x 64) (384, 272, 16 x 64) ", 640,
+         [](Game& g, Presented&) { g.bullet.x = 395; }, "(64, 272, 64 x 64) (384, 272, 16 x 64) ", 640,
          720},
         {"a quarter of the board's cells and more",
-         [](Game& g, Presented&, bool&) {
+         [](Game& g, Presented&) {
              for (int r = 0; r < 8; ++r)
                  for (Cell& cell : g.board.cells[r]) cell.colour = 0;
          },
          "whole"},
-        {"a board of another size", [](Game&, Presented& s, bool&) { s.board.take(Game(400, 640).board); },
+        {"a board of another size", [](Game&, Presented& s) { s.board.take(Game(400, 640).board); },
          "whole"},
         {"more than half the tiles",
-         [](Game& g, Presented&, bool&) {
+         [](Game& g, Presented&) {
              for (int ty = 0; ty < 6; ++ty)
                  for (int tx = 0; tx < 7; ++tx)
                      g.fallingBubbles.push_back(FallingBubble{Cell{1, 0}, 32.0 + 64 * tx, 568.0 - 64 * ty, 0, 0});
@@ -113,12 +113,11 @@ TEST(DamagePlan, WholeOrTheTilesOfWhatChanged) {
         SCOPED_TRACE(c.name);
         Game game = startingGame();
         Presented shown = presented(game, c.windowWidth, c.windowHeight);
-        bool lost = false;
-        c.change(game, shown, lost);
-        std::vector<Piece> pieces;
-        if (!lost) framePieces(game, pieces);
+        c.change(game, shown);
+        FrameList list;
+        listFrame(FrameRecord{game, c.windowWidth, c.windowHeight, false}, list);
         DamagePlan plan;
-        planDamage(shown, viewOf(400, 600), lost, game.board, pieces, plan);
+        planDamage(shown, viewOf(400, 600), list, plan);
         EXPECT_EQ(describe(plan), c.plan);
     }
 }

@@ -150,8 +150,22 @@ Frame readWindow() {
     return frame;
 }
 
+Drawings& testDrawings() {
+    static Drawings drawings;
+    return drawings;
+}
+
+void show(const Game& game, FrameDrawing drawing, int width, int height, bool marks) {
+    showFrame(FrameRecord{game, width, height, marks}, drawing, testDrawings());
+}
+
+Frame shown(const Game& game, FrameDrawing drawing, int width, int height, bool marks) {
+    show(game, drawing, width, height, marks);
+    return readWindow();
+}
+
 void clearWhite() {
-    forgetPresentedFrame();
+    testDrawings().damage.forgetPresented();
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -184,9 +198,17 @@ void setCells(Board& board, const std::vector<std::string>& picture) {
             if (picture[r][c] != '.') board.cells.at(r).at(c).colour = picture[r][c] - '0';
 }
 
-void layOut(int width, int height) {
-    onReshape(width, height);
+Game startedIn(int width, int height) {
+    Game game(width, height);
+    game.fitWindow(width, height);
+    setProjection(width, height);
+    return game;
+}
+
+Game laidOut(int width, int height) {
+    Game game = startedIn(width, height);
     setCells(game.board, {});
+    return game;
 }
 
 void expectSeen(const Frame& frame, const std::vector<Seen>& expected) {

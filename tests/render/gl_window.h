@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/board.h"
-#include "render/render.h"
+#include "game/game.h"
+#include "render/drawings.h"
 
-// The GL window is larger than any window size a test lays the game out for,
-// so a test can pick its size with onReshape without resizing a real window:
-// the projection maps window units one to one onto the lower-left corner.
+// The GL window is larger than any window size a test lays a game out for,
+// so a test can pick its size without resizing a real window: the
+// projection maps window units one to one onto the lower-left corner.
 constexpr int GL_WINDOW_WIDTH = 640;
 constexpr int GL_WINDOW_HEIGHT = 720;
 
@@ -52,11 +52,20 @@ void expectSeen(const Frame& frame, const std::vector<Seen>& expected);
 
 // The back buffer, where the pieces of a frame are drawn before a swap.
 Frame readBack();
-// What the window shows, after onDisplay swapped the buffers.
+// What the window shows, after a frame was shown.
 Frame readWindow();
-// A white back buffer, as a frame of play starts; the display callback then
+// A white back buffer, as a frame of play starts; the damage drawing then
 // no longer takes it for the last frame it presented.
 void clearWhite();
+
+// The state of every drawing in this test program, held as the display
+// callback holds its own.
+Drawings& testDrawings();
+// Shows a frame of `game` in a window of that size, drawn that way.
+void show(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false);
+// A frame of `game` in a window of that size, drawn that way, as the
+// window shows it after.
+Frame shown(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false);
 
 // The name of a colour number, as Palette's table gives them.
 std::string colourName(int colour);
@@ -66,17 +75,15 @@ std::string colourName(int colour);
 // a digit for a colour.
 void setCells(Board& board, const std::vector<std::string>& picture);
 
-// Lays the global game out for a window of that size, as a reshape does,
-// and empties its board.
-void layOut(int width, int height);
+// A new game laid out for a window of that size, as a reshape lays it out,
+// and the projection set for that size.
+Game startedIn(int width, int height);
+// The same with its board emptied.
+Game laidOut(int width, int height);
 
 // Every drawing test runs once with each way of drawing a frame, since all
-// must show the same; the default drawing is put back after each test.
-class DrawingTest : public testing::TestWithParam<FrameDrawing> {
-protected:
-    void SetUp() override { setFrameDrawing(GetParam()); }
-    void TearDown() override { setFrameDrawing(FrameDrawing::Damage); }
-};
+// must show the same.
+class DrawingTest : public testing::TestWithParam<FrameDrawing> {};
 
 std::string drawingName(const testing::TestParamInfo<FrameDrawing>& info);
 void PrintTo(FrameDrawing drawing, std::ostream* out);

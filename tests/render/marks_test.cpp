@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
-#include "render/picture/marks.h"
-#include "render/render.h"
+#include "render/picture/disc.h"
 #include "tests/render/gl_window.h"
 #include "tests/support/pixel_shape.h"
 
@@ -50,11 +48,11 @@ Shape standingOut(const Grey& marked, const Grey& plain) {
 }
 
 // One disc of the colour at the centre, drawn alone on white, as a bubble is.
-Frame lone(int colour, double cx, double cy) {
+Frame lone(int colour, double cx, double cy, bool marks) {
     clearWhite();
     glPushMatrix();
     glTranslated(cx, cy, 0);
-    Cell{colour, 0}.drawDisc();
+    Cell{colour, 0}.drawDisc(marks);
     glPopMatrix();
     return readBack();
 }
@@ -65,11 +63,8 @@ struct Marked {
 };
 
 Marked bothWays(int colour, double cx, double cy) {
-    setColourMarks(false);
-    Frame plain = lone(colour, cx, cy);
-    setColourMarks(true);
-    Frame marked = lone(colour, cx, cy);
-    setColourMarks(false);
+    Frame plain = lone(colour, cx, cy, false);
+    Frame marked = lone(colour, cx, cy, true);
     return {plain, marked};
 }
 
@@ -97,8 +92,7 @@ Rgb disc(int colour) {
 
 class ColourMarks : public testing::Test {
 protected:
-    void SetUp() override { layOut(400, 600); }
-    void TearDown() override { setColourMarks(false); }
+    void SetUp() override { laidOut(400, 600); }
 };
 }  // namespace
 
@@ -154,7 +148,7 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
         int colour;  // whose mark, 0 for none
         Rgb ground;  // what the mark is drawn on
     };
-    layOut(400, 600);
+    Game game = laidOut(400, 600);
     setCells(game.board, {"123456"});
     game.bullet = Bullet{Cell{3, 0}, true, 250, 300, 0, 1};
     game.fallingBubbles.push_back(FallingBubble{Cell{5, 0}, 330, 250, 0, 0});
@@ -175,15 +169,11 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
     // Each colour's mark as a lone disc shows it, centred on whole units as
     // every place above is.
     std::vector<Shape> expected(7, Shape(SIDE));
-    for (int colour = 1; colour <= 6; ++colour) {
-        setColourMarks(true);
-        expected[colour] = drawnOn(lone(colour, 100, 100), 100, 100, disc(colour));
-    }
+    for (int colour = 1; colour <= 6; ++colour)
+        expected[colour] = drawnOn(lone(colour, 100, 100, true), 100, 100, disc(colour));
     for (const bool marks : {false, true}) {
         SCOPED_TRACE(marks ? "marks on" : "marks off");
-        setColourMarks(marks);
-        onDisplay();
-        const Frame frame = readWindow();
+        const Frame frame = shown(game, GetParam(), 400, 600, marks);
         for (const Place& place : places) {
             SCOPED_TRACE(place.what);
             const Shape seen = drawnOn(frame, place.x, place.y, place.ground);
@@ -199,5 +189,4 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
                 << expected[place.colour].picture();
         }
     }
-    setColourMarks(false);
 }

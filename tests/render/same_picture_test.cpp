@@ -19,19 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
-#include "render/picture/marks.h"
-#include "render/render.h"
-#include "render/window/gl_view.h"
-#include "render/window/kept.h"
 #include "tests/render/gl_window.h"
 
 namespace {
-Frame shown(FrameDrawing drawing) {
-    setFrameDrawing(drawing);
-    onDisplay();
-    setFrameDrawing(FrameDrawing::Damage);
-    return readWindow();
+// Each frame fills the test's whole GL window, as the game's window, with
+// the game laid out for the lower-left part of it that the projection maps
+// its units onto: the damage drawing's tiles then fall where the
+// renderer's own do, counted from the window's top.
+Frame shown(const Game& game, FrameDrawing drawing, bool marks = false) {
+    return shown(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks);
 }
 
 void expectSamePixels(const Frame& expected, const Frame& actual, const char* which) {
@@ -54,25 +50,28 @@ void expectSamePixels(const Frame& expected, const Frame& actual, const char* wh
 }
 
 
+long damageWholeFrames() { return testDrawings().damage.wholeFrames; }
+long damagePartFrames() { return testDrawings().damage.partFrames; }
 // How many frames the damage drawing has drawn, whole or in part.
 long damageFrames() { return damageWholeFrames() + damagePartFrames(); }
+long keptBackgroundRedraws() { return testDrawings().kept.redraws; }
 
 // Both kept frames and both damage frames against the straightforward one;
 // in play, the second kept frame must have put the kept pixels back rather
 // than drawn the board, and the second damage frame drawn nothing at all.
-void expectSamePicture() {
+void expectSamePicture(const Game& game, bool marks = false) {
     const bool playing = game.state != Lost;
-    const Frame first = shown(FrameDrawing::Kept);
+    const Frame first = shown(game, FrameDrawing::Kept, marks);
     const long redraws = keptBackgroundRedraws();
-    const Frame second = shown(FrameDrawing::Kept);
+    const Frame second = shown(game, FrameDrawing::Kept, marks);
     if (playing) {
         EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the second frame drew the board";
     }
-    const Frame firstDamage = shown(FrameDrawing::Damage);
+    const Frame firstDamage = shown(game, FrameDrawing::Damage, marks);
     const long drawn = damageFrames();
-    const Frame secondDamage = shown(FrameDrawing::Damage);
+    const Frame secondDamage = shown(game, FrameDrawing::Damage, marks);
     EXPECT_EQ(damageFrames(), drawn) << "the second damage frame drew again what had not changed";
-    const Frame plain = shown(FrameDrawing::Straightforward);
+    const Frame plain = shown(game, FrameDrawing::Straightforward, marks);
     expectSamePixels(plain, first, "first kept frame");
     expectSamePixels(plain, second, "second kept frame");
     expectSamePixels(plain, firstDamage, "first damage frame");
@@ -81,7 +80,7 @@ void expectSamePicture() {
 
 // Every playing row full, the six colours in diagonal stripes so that every
 // colour meets every other.
-void fillEveryColour() {
+void fillEveryColour(Game& game) {
     Board& board = game.board;
     for (int r = 0; r < board.rows; ++r)
         for (int c = 0; c < board.cols; ++c) board.cells[r][c].colour = (r * 5 + c) % 6 + 1;
@@ -89,44 +88,44 @@ void fillEveryColour() {
 
 // Forty falling bubbles of every colour over a 411 x 613 board and past
 // its edges, at centres with fractions of every sort.
-void addFallingBubbles() {
+void addFallingBubbles(Game& game) {
     for (int i = 0; i < 40; ++i)
         game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, -5.25 + i * 10.7, 600.5 - i * 14.3, 0, 0});
 }
 
 // A start-of-game board in a window of that size.
-void startGame(int width, int height) {
-    onReshape(width, height);
-    game.aimAid = false;
-    game.cannon.angle = 0;
-}
+void startGame(Game& game, int width, int height) { game = startedIn(width, height); }
+
+// Empties the game's board; the projection for its size.
+void layOut(Game& game, int width, int height) { game = laidOut(width, height); }
 
 struct Scene {
     const char* name;
-    std::function<void()> setUp;
+    std::function<void(Game&)> setUp;
 };
 
-void expectEveryScene(const std::vector<Scene>& scenes) {
+// Each scene set up on the game the one before it left.
+void expectEveryScene(const std::vector<Scene>& scenes, bool marks = false) {
+    Game game = startedIn(400, 600);
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
-        scene.setUp();
-        expectSamePicture();
+        scene.setUp(game);
+        expectSamePicture(game, marks);
     }
-    startGame(400, 600);
 }
 }  // namespace
 
 TEST(SamePicture, BoardsInWindowsOfEverySort) {
     expectEveryScene({
-        {"every colour, 400 x 600", [] { startGame(400, 600); fillEveryColour(); }},
-        {"a start-of-game board", [] { startGame(400, 600); }},
-        {"the margins on half pixels, 411 x 613", [] { startGame(411, 613); fillEveryColour(); }},
-        {"the window's whole size, 640 x 720", [] { startGame(640, 720); fillEveryColour(); }},
-        {"one column, 39 x 73", [] { startGame(39, 73); fillEveryColour(); }},
-        {"an empty board, only the floor line", [] { layOut(413, 617); }},
+        {"every colour, 400 x 600", [](Game& game) { startGame(game, 400, 600); fillEveryColour(game); }},
+        {"a start-of-game board", [](Game& game) { startGame(game, 400, 600); }},
+        {"the margins on half pixels, 411 x 613", [](Game& game) { startGame(game, 411, 613); fillEveryColour(game); }},
+        {"the window's whole size, 640 x 720", [](Game& game) { startGame(game, 640, 720); fillEveryColour(game); }},
+        {"one column, 39 x 73", [](Game& game) { startGame(game, 39, 73); fillEveryColour(game); }},
+        {"an empty board, only the floor line", [](Game& game) { layOut(game, 413, 617); }},
         {"a bubble in the overflow row, not drawn",
-         [] {
-             layOut(400, 600);
+         [](Game& game) {
+             layOut(game, 400, 600);
              setCells(game.board, {"1", "12"});
              game.board.cells[game.board.rows][3].colour = 4;
          }},
@@ -134,45 +133,45 @@ TEST(SamePicture, BoardsInWindowsOfEverySort) {
 }
 
 TEST(SamePicture, MovingPartsOverTheBoard) {
-    const auto start = [] {
-        startGame(411, 613);
-        fillEveryColour();
+    const auto start = [](Game& game) {
+        startGame(game, 411, 613);
+        fillEveryColour(game);
     };
     expectEveryScene({
-        {"falling bubbles over the board and past its edges", [&] { start(); addFallingBubbles(); }},
-        {"the bullet over the board", [&] { start(); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7, 0, 1}; }},
-        {"the bullet beside the board", [&] { start(); game.bullet = Bullet{Cell{5, 0}, true, 2.5, 100.5, 0, 1}; }},
-        {"the ring straight up", [&] { start(); game.aimAid = true; game.cannon.angle = 90; }},
-        {"the barrel level to the left", [&] { start(); game.cannon.angle = 180; }},
+        {"falling bubbles over the board and past its edges", [&](Game& game) { start(game); addFallingBubbles(game); }},
+        {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7, 0, 1}; }},
+        {"the bullet beside the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{5, 0}, true, 2.5, 100.5, 0, 1}; }},
+        {"the ring straight up", [&](Game& game) { start(game); game.aimAid = true; game.cannon.angle = 90; }},
+        {"the barrel level to the left", [&](Game& game) { start(game); game.cannon.angle = 180; }},
         {"the barrel straight up in a 400 wide window",
-         [] {
-             startGame(400, 600);
-             fillEveryColour();
+         [](Game& game) {
+             startGame(game, 400, 600);
+             fillEveryColour(game);
              game.cannon.angle = 90;
          }},
-        {"the ring after a bounce", [&] { start(); game.aimAid = true; game.cannon.angle = 21; }},
+        {"the ring after a bounce", [&](Game& game) { start(game); game.aimAid = true; game.cannon.angle = 21; }},
         {"the ring on a board with a gap",
-         [&] {
-             start();
+         [&](Game& game) {
+             start(game);
              game.board.cells[10][9].colour = 0;
              game.board.cells[11][9].colour = 0;
              game.aimAid = true;
              game.cannon.angle = 93;
          }},
         {"the ring with a bullet in flight",
-         [&] {
-             start();
+         [&](Game& game) {
+             start(game);
              game.aimAid = true;
              game.cannon.angle = 70;
              game.fire();
              game.update(0.05);
              game.cannon.angle = 115;
          }},
-        {"six shots left", [&] { start(); game.shotsLeft = 6; }},
-        {"three shots left", [&] { start(); game.shotsLeft = 3; }},
-        {"one shot left", [&] { start(); game.shotsLeft = 1; }},
-        {"no shot left", [&] { start(); game.shotsLeft = 0; }},
-        {"fewer than none", [&] { start(); game.shotsLeft = -2; }},
+        {"six shots left", [&](Game& game) { start(game); game.shotsLeft = 6; }},
+        {"three shots left", [&](Game& game) { start(game); game.shotsLeft = 3; }},
+        {"one shot left", [&](Game& game) { start(game); game.shotsLeft = 1; }},
+        {"no shot left", [&](Game& game) { start(game); game.shotsLeft = 0; }},
+        {"fewer than none", [&](Game& game) { start(game); game.shotsLeft = -2; }},
     });
 }
 
@@ -180,23 +179,23 @@ TEST(SamePicture, MovingPartsOverTheBoard) {
 // taken out and the one written into the grid are drawn again in part, and
 // so are the tiles that the moving parts then reach into.
 TEST(SamePicture, WithColourMarks) {
-    const auto start = [] {
-        startGame(411, 613);
-        fillEveryColour();
+    const auto start = [](Game& game) {
+        startGame(game, 411, 613);
+        fillEveryColour(game);
     };
-    setColourMarks(true);
-    expectEveryScene({
-        {"every colour, 400 x 600", [] { startGame(400, 600); fillEveryColour(); }},
+    expectEveryScene(
+        {
+        {"every colour, 400 x 600", [](Game& game) { startGame(game, 400, 600); fillEveryColour(game); }},
         {"the margins on half pixels, 411 x 613", start},
-        {"a bubble taken out", [&] { start(); game.board.cells[3][7].colour = 0; }},
-        {"a bubble written", [&] { start(); game.board.cells[3][7].colour = 5; }},
-        {"falling bubbles over the board and past its edges", [&] { start(); addFallingBubbles(); }},
-        {"the bullet over the board", [&] { start(); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7, 0, 1}; }},
-        {"the ring straight up", [&] { start(); game.aimAid = true; game.cannon.angle = 90; }},
-        {"three shots left", [&] { start(); game.shotsLeft = 3; }},
-        {"one column, 39 x 73", [] { startGame(39, 73); fillEveryColour(); }},
-    });
-    setColourMarks(false);
+        {"a bubble taken out", [&](Game& game) { start(game); game.board.cells[3][7].colour = 0; }},
+        {"a bubble written", [&](Game& game) { start(game); game.board.cells[3][7].colour = 5; }},
+        {"falling bubbles over the board and past its edges", [&](Game& game) { start(game); addFallingBubbles(game); }},
+        {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7, 0, 1}; }},
+        {"the ring straight up", [&](Game& game) { start(game); game.aimAid = true; game.cannon.angle = 90; }},
+        {"three shots left", [&](Game& game) { start(game); game.shotsLeft = 3; }},
+        {"one column, 39 x 73", [](Game& game) { startGame(game, 39, 73); fillEveryColour(game); }},
+        },
+        true);
 }
 
 // Thousands of falling bubbles, at centres with fractions of every sort,
@@ -204,9 +203,9 @@ TEST(SamePicture, WithColourMarks) {
 // edge pixels over kept pixels or over tiles drawn again.
 TEST(SamePicture, FallingBubblesInWindowsOfEverySize) {
     const auto fallingEverywhere = [](int width, int height) {
-        return [width, height] {
-            startGame(width, height);
-            fillEveryColour();
+        return [width, height](Game& game) {
+            startGame(game, width, height);
+            fillEveryColour(game);
             std::uint32_t state = 12345;
             const auto next = [&state] {
                 state = state * 1103515245u + 12345u;
@@ -231,12 +230,13 @@ TEST(SamePicture, FallingBubblesInWindowsOfEverySize) {
 // A window being resized brings a new view every few frames, each drawn
 // whole: none may leave memory behind in the drawing or the GL.
 TEST(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
-    const auto framesInNewViews = [] {
+    Game game = startedIn(400, 600);
+    const auto framesInNewViews = [&] {
         for (int i = 0; i < 60; ++i) {
-            startGame(300 + i, 500 + 2 * i);
+            startGame(game, 300 + i, 500 + 2 * i);
             for (int j = 0; j < 20; ++j)
                 game.fallingBubbles.push_back(FallingBubble{Cell{j % 6 + 1, 0}, 20.0 + 13 * j, 300.0 + j, 0, 0});
-            shown(FrameDrawing::Damage);
+            shown(game, FrameDrawing::Damage);
         }
     };
     const auto inUse = [] {
@@ -259,10 +259,10 @@ TEST(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
 
 TEST(SamePicture, TheEndScreen) {
     expectEveryScene({
-        {"lost at 400 x 600", [] { startGame(400, 600); game.state = Lost; }},
+        {"lost at 400 x 600", [](Game& game) { startGame(game, 400, 600); game.state = Lost; }},
         {"lost at 411 x 613 with bubbles falling",
-         [] {
-             startGame(411, 613);
+         [](Game& game) {
+             startGame(game, 411, 613);
              game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, 0});
              game.state = Lost;
          }},
@@ -274,100 +274,100 @@ TEST(SamePicture, TheEndScreen) {
 TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
     struct Change {
         const char* name;
-        std::function<void()> setUp;
-        std::function<void()> change;
+        std::function<void(Game&)> setUp;
+        std::function<void(Game&)> change;
     };
-    const auto start = [] {
-        startGame(400, 600);
+    const auto start = [](Game& game) {
+        startGame(game, 400, 600);
         game.aimAid = true;
         game.cannon.angle = 100;
     };
     const std::vector<Change> changes = {
         {"a landing", start,
-         [] {
+         [](Game& game) {
              game.fire();
              while (game.bullet.active) game.update(0.01);
          }},
         {"a landing that removes a group",
-         [] {
-             layOut(400, 600);
+         [](Game& game) {
+             layOut(game, 400, 600);
              setCells(game.board, {"11111111111111111111", "2222222222222222222", "3..3"});
              game.nextBubble.colour = 3;
              game.cannon.angle = 90;
          },
-         [] {
+         [](Game& game) {
              game.cannon.x = 30;
              game.fire();
              while (game.bullet.active) game.update(0.01);
              game.cannon.x = 200;
          }},
         {"a pushed row", start,
-         [] {
+         [](Game& game) {
              game.shotsLeft = 0;
              game.update(0.01);
          }},
-        {"a reset", start, [] { game.reset(); }},
+        {"a reset", start, [](Game& game) { game.reset(); }},
         {"a new game after the end screen",
-         [&] {
-             start();
+         [&](Game& game) {
+             start(game);
              game.state = Lost;
-             onDisplay();
+             show(game, FrameDrawing::Damage, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT);
          },
-         [] { game.reset(); }},
+         [](Game& game) { game.reset(); }},
         {"one bubble written straight into the grid", start,
-         [] { game.board.cells[3][7].colour = game.board.cells[3][7].colour % 6 + 1; }},
-        {"a bubble taken out of the grid", start, [] { game.board.cells[0][0].colour = 0; }},
+         [](Game& game) { game.board.cells[3][7].colour = game.board.cells[3][7].colour % 6 + 1; }},
+        {"a bubble taken out of the grid", start, [](Game& game) { game.board.cells[0][0].colour = 0; }},
         {"bubbles written next to the floor line, margins on half pixels",
-         [] {
-             startGame(411, 613);
-             fillEveryColour();
+         [](Game& game) {
+             startGame(game, 411, 613);
+             fillEveryColour(game);
              game.board.cells[game.board.rows - 1][0].colour = 0;
          },
-         [] {
+         [](Game& game) {
              Board& b = game.board;
              b.cells[b.rows - 1][0].colour = 5;
              b.cells[b.rows - 1][b.cols - 1].colour = 0;
              b.cells[b.rows - 2][7].colour = 0;
          }},
-        {"a bubble in an empty lowest row", [] { layOut(411, 613); },
-         [] { game.board.cells[game.board.rows - 1][10].colour = 2; }},
+        {"a bubble in an empty lowest row", [](Game& game) { layOut(game, 411, 613); },
+         [](Game& game) { game.board.cells[game.board.rows - 1][10].colour = 2; }},
         {"half the board taken away", start,
-         [] {
+         [](Game& game) {
              for (int r = 0; r < game.board.rows; r += 2)
                  for (Cell& cell : game.board.cells[r]) cell.colour = 0;
          }},
-        {"a resize to odd margins", start, [] { onReshape(411, 613); }},
-        {"a resize back", [] { startGame(411, 613); }, [] { onReshape(400, 600); }},
+        {"a resize to odd margins", start, [](Game& game) { startGame(game, 411, 613); }},
+        {"a resize back", [](Game& game) { startGame(game, 411, 613); }, [](Game& game) { startGame(game, 400, 600); }},
         {"a resize to the same board in a taller window",
-         [] {
-             startGame(400, 600);
-             fillEveryColour();
+         [](Game& game) {
+             startGame(game, 400, 600);
+             fillEveryColour(game);
          },
-         [] {
+         [](Game& game) {
              const std::vector<std::vector<Cell>> cells = game.board.cells;
-             onReshape(400, 610);
+             startGame(game, 400, 610);
              game.board.cells = cells;
          }},
     };
+    Game game = startedIn(400, 600);
     for (const FrameDrawing drawing : {FrameDrawing::Kept, FrameDrawing::Damage})
         for (const Change& c : changes) {
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(drawing == FrameDrawing::Kept ? "kept" : "damage");
-            c.setUp();
-            shown(drawing);
-            shown(drawing);
+            c.setUp(game);
+            shown(game, drawing);
+            shown(game, drawing);
             const long redraws = keptBackgroundRedraws();
             const long drawn = damageFrames();
-            c.change();
-            const Frame changed = shown(drawing);
+            c.change(game);
+            const Frame changed = shown(game, drawing);
             if (drawing == FrameDrawing::Kept)
                 EXPECT_EQ(keptBackgroundRedraws(), redraws + 1) << "the change was not seen";
             else
                 EXPECT_EQ(damageFrames(), drawn + 1) << "the change was not seen";
-            expectSamePixels(shown(FrameDrawing::Straightforward), changed, "first frame after it");
-            expectSamePicture();
+            expectSamePixels(shown(game, FrameDrawing::Straightforward), changed, "first frame after it");
+            expectSamePicture(game);
         }
-    startGame(400, 600);
 }
 
 // The damage drawing's frame after a change of what moves over the board:
@@ -377,96 +377,95 @@ TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
 TEST(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
     struct Change {
         const char* name;
-        std::function<void()> setUp;
-        std::function<void()> change;
+        std::function<void(Game&)> setUp;
+        std::function<void(Game&)> change;
     };
     const auto start = [](double angle) {
-        return [angle] {
-            startGame(411, 613);
-            fillEveryColour();
+        return [angle](Game& game) {
+            startGame(game, 411, 613);
+            fillEveryColour(game);
             for (int r = 18; r < game.board.rows; ++r)
                 for (Cell& cell : game.board.cells[r]) cell.colour = 0;
             game.aimAid = true;
             game.cannon.angle = angle;
         };
     };
-    const auto fall = [] {
+    const auto fall = [](Game& game) {
         for (int i = 0; i < 30; ++i)
             game.fallingBubbles.push_back(
                 FallingBubble{Cell{i % 6 + 1, 0}, 3.5 + i * 13.7, 380.5 - i * 11.3, 40.0 - i * 3, 150});
     };
     const std::vector<Change> changes = {
-        {"the barrel turned a little", start(60), [] { game.cannon.angle = 61.5; }},
-        {"the barrel turned up to 90 degrees", start(75), [] { game.cannon.angle = 90; }},
-        {"the barrel turned away from 90 degrees", start(90), [] { game.cannon.angle = 97; }},
-        {"the barrel level", start(30), [] { game.cannon.angle = 0; }},
-        {"the barrel level to the left", start(150), [] { game.cannon.angle = 180; }},
-        {"the ring to another cell", start(70), [] { game.cannon.angle = 112; }},
-        {"the ring turned on", [s = start(70)] { s(); game.aimAid = false; }, [] { game.aimAid = true; }},
-        {"the ring turned off", start(70), [] { game.aimAid = false; }},
-        {"the ring in the next colour", start(70), [] { game.nextBubble.colour = game.nextBubble.colour % 6 + 1; }},
-        {"a shot fired", start(80), [] { game.fire(); }},
+        {"the barrel turned a little", start(60), [](Game& game) { game.cannon.angle = 61.5; }},
+        {"the barrel turned up to 90 degrees", start(75), [](Game& game) { game.cannon.angle = 90; }},
+        {"the barrel turned away from 90 degrees", start(90), [](Game& game) { game.cannon.angle = 97; }},
+        {"the barrel level", start(30), [](Game& game) { game.cannon.angle = 0; }},
+        {"the barrel level to the left", start(150), [](Game& game) { game.cannon.angle = 180; }},
+        {"the ring to another cell", start(70), [](Game& game) { game.cannon.angle = 112; }},
+        {"the ring turned on", [s = start(70)](Game& game) { s(game); game.aimAid = false; }, [](Game& game) { game.aimAid = true; }},
+        {"the ring turned off", start(70), [](Game& game) { game.aimAid = false; }},
+        {"the ring in the next colour", start(70), [](Game& game) { game.nextBubble.colour = game.nextBubble.colour % 6 + 1; }},
+        {"a shot fired", start(80), [](Game& game) { game.fire(); }},
         {"the bullet a step on",
-         [s = start(80)] { s(); game.fire(); game.update(0.02); },
-         [] { game.update(0.004); }},
+         [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.02); },
+         [](Game& game) { game.update(0.004); }},
         {"the bullet across tiles over the bubbles",
-         [s = start(80)] { s(); game.fire(); game.update(0.1); },
-         [] { game.bullet.x += 45; game.bullet.y += 70; }},
-        {"the bullet over the barrel", [s = start(90)] { s(); game.bullet = Bullet{Cell{2, 0}, true, 150, 60, 0, 1}; },
-         [] { game.bullet.x = 205.5; game.bullet.y = 30.25; }},
+         [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.1); },
+         [](Game& game) { game.bullet.x += 45; game.bullet.y += 70; }},
+        {"the bullet over the barrel", [s = start(90)](Game& game) { s(game); game.bullet = Bullet{Cell{2, 0}, true, 150, 60, 0, 1}; },
+         [](Game& game) { game.bullet.x = 205.5; game.bullet.y = 30.25; }},
         {"the bullet switched off",
-         [s = start(80)] { s(); game.fire(); game.update(0.1); },
-         [] { game.bullet.active = false; }},
-        {"falling bubbles a step on", [s = start(60), fall] { s(); fall(); }, [] { game.stepFalling(0.03); }},
+         [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.1); },
+         [](Game& game) { game.bullet.active = false; }},
+        {"falling bubbles a step on", [s = start(60), fall](Game& game) { s(game); fall(game); }, [](Game& game) { game.stepFalling(0.03); }},
         {"falling bubbles over the barrel and the indicator",
-         [s = start(90), fall] { s(); fall(); },
-         [] {
+         [s = start(90), fall](Game& game) { s(game); fall(game); },
+         [](Game& game) {
              for (FallingBubble& b : game.fallingBubbles) b.y = 10 + (b.y - 10) * 0.1;
          }},
-        {"a falling bubble gone", [s = start(60), fall] { s(); fall(); }, [] { game.fallingBubbles.pop_front(); }},
-        {"a shot less", start(60), [] { game.shotsLeft = 4; }},
-        {"the last shot used", [s = start(60)] { s(); game.shotsLeft = 1; }, [] { game.shotsLeft = 0; }},
-        {"fewer than none", [s = start(60)] { s(); game.shotsLeft = 0; }, [] { game.shotsLeft = -1; }},
+        {"a falling bubble gone", [s = start(60), fall](Game& game) { s(game); fall(game); }, [](Game& game) { game.fallingBubbles.pop_front(); }},
+        {"a shot less", start(60), [](Game& game) { game.shotsLeft = 4; }},
+        {"the last shot used", [s = start(60)](Game& game) { s(game); game.shotsLeft = 1; }, [](Game& game) { game.shotsLeft = 0; }},
+        {"fewer than none", [s = start(60)](Game& game) { s(game); game.shotsLeft = 0; }, [](Game& game) { game.shotsLeft = -1; }},
         {"a small window with the barrel upright",
-         [] {
-             startGame(39, 73);
-             fillEveryColour();
+         [](Game& game) {
+             startGame(game, 39, 73);
+             fillEveryColour(game);
              game.cannon.angle = 80;
          },
-         [] { game.cannon.angle = 90; }},
+         [](Game& game) { game.cannon.angle = 90; }},
     };
+    Game game = startedIn(400, 600);
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
-        c.setUp();
-        shown(FrameDrawing::Damage);
-        shown(FrameDrawing::Damage);
+        c.setUp(game);
+        shown(game, FrameDrawing::Damage);
+        shown(game, FrameDrawing::Damage);
         const long whole = damageWholeFrames();
         const long part = damagePartFrames();
-        c.change();
-        const Frame changed = shown(FrameDrawing::Damage);
+        c.change(game);
+        const Frame changed = shown(game, FrameDrawing::Damage);
         EXPECT_EQ(damageWholeFrames(), whole) << "the frame was drawn whole";
         EXPECT_EQ(damagePartFrames(), part + 1) << "the change was not drawn";
-        expectSamePixels(shown(FrameDrawing::Straightforward), changed, "the frame after it");
+        expectSamePixels(shown(game, FrameDrawing::Straightforward), changed, "the frame after it");
     }
-    startGame(400, 600);
 }
 
 // A window that was covered or hidden may have lost what it showed: the
 // next frame draws and presents it whole, whatever changed.
 TEST(SamePicture, AWindowThatMayHaveLostItsPixels) {
-    startGame(400, 600);
+    Game game = startedIn(400, 600);
     game.aimAid = true;
     for (const int status : {GLUT_FULLY_RETAINED, GLUT_PARTIALLY_RETAINED, GLUT_FULLY_COVERED, GLUT_HIDDEN}) {
         SCOPED_TRACE(status);
-        shown(FrameDrawing::Damage);
+        shown(game, FrameDrawing::Damage);
         const long whole = damageWholeFrames();
-        onWindowStatus(status);
-        const Frame frame = shown(FrameDrawing::Damage);
+        testDrawings().damage.windowStatus(status);
+        const Frame frame = shown(game, FrameDrawing::Damage);
         EXPECT_EQ(damageWholeFrames(), whole + 1);
-        expectSamePixels(shown(FrameDrawing::Straightforward), frame, "the frame after it");
+        expectSamePixels(shown(game, FrameDrawing::Straightforward), frame, "the frame after it");
     }
-    onWindowStatus(GLUT_FULLY_RETAINED);
-    startGame(400, 600);
+    testDrawings().damage.windowStatus(GLUT_FULLY_RETAINED);
 }
 
 // Where the GL cannot present a part of a window, the damage drawing draws
@@ -479,9 +478,9 @@ TEST(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
         bool partialPresents;
         bool textures;
     };
-    const auto busy = [] {
-        startGame(411, 613);
-        fillEveryColour();
+    const auto busy = [](Game& game) {
+        startGame(game, 411, 613);
+        fillEveryColour(game);
         for (int r = 18; r < game.board.rows; ++r)
             for (Cell& cell : game.board.cells[r]) cell.colour = 0;
         game.aimAid = true;
@@ -493,34 +492,34 @@ TEST(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
     };
     const std::vector<Scene> scenes = {
         {"a busy game", busy},
-        {"a frame later", [] { game.update(0.02); game.cannon.angle = 90; }},
-        {"a landing", [] {
+        {"a frame later", [](Game& game) { game.update(0.02); game.cannon.angle = 90; }},
+        {"a landing", [](Game& game) {
              for (int i = 0; i < 100 && game.bullet.active; ++i) game.update(0.01);
          }},
-        {"the end screen", [] { game.state = Lost; }},
+        {"the end screen", [](Game& game) { game.state = Lost; }},
     };
     for (const Lack& lack : {Lack{"no partial presents", true, false}, Lack{"no textures", false, true},
                              Lack{"neither", true, true}}) {
         SCOPED_TRACE(lack.name);
-        withholdFromDrawings(lack.partialPresents, lack.textures);
+        testDrawings().offers.withhold(lack.partialPresents, lack.textures);
+        Game game = startedIn(400, 600);
         for (const Scene& scene : scenes) {
             SCOPED_TRACE(scene.name);
-            scene.setUp();
+            scene.setUp(game);
             const long damageDrawn = damageFrames();
             const long redraws = keptBackgroundRedraws();
-            const Frame damage = shown(FrameDrawing::Damage);
-            const Frame kept = shown(FrameDrawing::Kept);
+            const Frame damage = shown(game, FrameDrawing::Damage);
+            const Frame kept = shown(game, FrameDrawing::Kept);
             if (lack.partialPresents) {
                 EXPECT_EQ(damageFrames(), damageDrawn) << "a part was presented";
             }
             if (lack.textures) {
                 EXPECT_EQ(keptBackgroundRedraws(), redraws) << "pixels were kept";
             }
-            const Frame plain = shown(FrameDrawing::Straightforward);
+            const Frame plain = shown(game, FrameDrawing::Straightforward);
             expectSamePixels(plain, damage, "damage drawing");
             expectSamePixels(plain, kept, "kept drawing");
         }
     }
-    withholdFromDrawings(false, false);
-    startGame(400, 600);
+    testDrawings().offers.withhold(false, false);
 }

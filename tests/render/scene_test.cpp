@@ -11,20 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
-#include "render/render.h"
+#include "render/picture/scene.h"
 #include "tests/render/gl_window.h"
 
 namespace {
 // A new game at 400 x 600 with every moving part in it: the aid on, the
 // barrel at `angle`, a bubble in flight and one falling.
-void setUpBusyGame(double angle) {
-    layOut(400, 600);
-    game.reset();
+Game busyGame(double angle) {
+    Game game = startedIn(400, 600);
     game.aimAid = true;
     game.cannon.angle = angle;
     game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
     game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
+    return game;
 }
 
 // A picture with one bubble in it.
@@ -32,11 +31,6 @@ std::vector<std::string> oneBubble(int row, int col, char colour) {
     std::vector<std::string> picture(row + 1);
     picture[row] = std::string(col, '.') + colour;
     return picture;
-}
-
-Frame displayed() {
-    onDisplay();
-    return readWindow();
 }
 }  // namespace
 
@@ -46,7 +40,6 @@ DRAWING_TEST_SUITE(AimMarkerDrawing);
 DRAWING_TEST_SUITE(SceneDrawing);
 DRAWING_TEST_SUITE(EndScreenDrawing);
 DRAWING_TEST_SUITE(FrameMatrixStack);
-DRAWING_TEST_SUITE(FrameErrors);
 
 // The cannon sits at the bottom centre, (200, 0) in a 400 x 600 window; the
 // barrel is 50 long and 5 wide along the aim. Every pixel looked at has its
@@ -68,7 +61,7 @@ TEST(CannonDrawing, TheBarrelPointsAlongTheAim) {
         {45, {{207, 7, "cannon"}, {217, 17, "cannon"}, {231, 31, "cannon"}, {238, 38, "white"},
               {212, 22, "white"}, {222, 12, "white"}}},
     };
-    layOut(400, 600);
+    Game game = laidOut(400, 600);
     for (const Case& c : cases) {
         SCOPED_TRACE("aim " + std::to_string(c.angle));
         game.cannon.angle = c.angle;
@@ -103,7 +96,7 @@ TEST_P(AimMarkerDrawing, ARingWhereAShotFiredNowWouldSettle) {
         {"aiming down", true, -90, oneBubble(0, 10, '1'), NO_CELL},
         {"aiming level to the left", true, 180, oneBubble(0, 10, '1'), NO_CELL},
     };
-    layOut(400, 600);
+    Game game = laidOut(400, 600);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setCells(game.board, c.picture);
@@ -111,7 +104,7 @@ TEST_P(AimMarkerDrawing, ARingWhereAShotFiredNowWouldSettle) {
         game.cannon.angle = c.angle;
         game.nextBubble.colour = 3;
         game.bullet = Bullet{Cell{2, 0}, c.inFlight, 330, 400, -500, 866};
-        const Frame frame = displayed();
+        const Frame frame = shown(game, GetParam(), 400, 600);
         // Above the floor line blue can only be the ring; below it sits the
         // indicator's disc in the next colour.
         const int blue = frame.count("blue", 0, 22, 400, 600);
@@ -139,20 +132,19 @@ TEST_P(AimMarkerDrawing, ARingWhereAShotFiredNowWouldSettle) {
             EXPECT_EQ(crossed, 2) << "towards (" << d[0] << ", " << d[1] << ")";
         }
     }
-    game.aimAid = false;
 }
 
 // Each piece in its place, and the later ones drawn over the earlier: the
 // bubble in flight and a falling bubble cover the board's bubbles.
 TEST_P(SceneDrawing, AFrameInPlayShowsEveryPieceInOrder) {
-    layOut(400, 600);
+    Game game = laidOut(400, 600);
     setCells(game.board, {"11", "", "", "..........1", "", "", "...............1"});
     game.cannon.angle = 90;
     game.bullet = Bullet{Cell{2, 0}, true, 210, 530, 0, 1000};       // over cell (3, 10)
     game.fallingBubbles.push_back(FallingBubble{Cell{4, 0}, 310, 470, 0, 0});  // over (6, 15)
     game.fallingBubbles.push_back(FallingBubble{Cell{5, 0}, 100, 300, 0, 0});
     game.nextBubble.colour = 6;
-    const Frame frame = displayed();
+    const Frame frame = shown(game, GetParam(), 400, 600);
     expectSeen(frame, {
                           {10, 590, "red"},     {30, 590, "red"},   {210, 530, "green"},
                           {310, 470, "cyan"},   {100, 300, "magenta"}, {200, 30, "cannon"},
@@ -160,15 +152,16 @@ TEST_P(SceneDrawing, AFrameInPlayShowsEveryPieceInOrder) {
                           {300, 20, "black"},   {90, 8, "grey"},    {110, 8, "yellow"},
                           {200, 300, "white"},
                       });
-    game.fallingBubbles.clear();
-    game.bullet.active = false;
 }
 
 // Frame after frame, each shows the game as it is now: nothing of an
 // earlier frame lingers, whatever changed in between.
 TEST_P(SceneDrawing, EachFrameFollowsTheGame) {
+    Game game = laidOut(400, 600);
+    int width = 400;
+    int height = 600;
     // What a player sees at the centre of cell (r, c): its bubble or white.
-    const auto cell = [](int r, int c) {
+    const auto cell = [&](int r, int c) {
         const Point p = game.board.cellCentre(r, c);
         const int colour = game.board.cells[r][c].colour;
         return Seen{static_cast<int>(p.x), static_cast<int>(p.y),
@@ -180,38 +173,42 @@ TEST_P(SceneDrawing, EachFrameFollowsTheGame) {
         std::function<std::vector<Seen>()> seen;
     };
     const std::vector<Step> steps = {
-        {"the first frame", [] { setCells(game.board, {"12", "3"}); },
-         [] { return std::vector<Seen>{{10, 590, "red"}, {30, 590, "green"}, {10, 570, "blue"}}; }},
-        {"a bubble removed", [] { game.board.cells[0][1].colour = 0; },
-         [] { return std::vector<Seen>{{10, 590, "red"}, {30, 590, "white"}}; }},
-        {"a bubble settled", [] { game.board.cells[1][1].colour = 4; },
-         [] { return std::vector<Seen>{{30, 570, "cyan"}, {10, 570, "blue"}}; }},
-        {"a colour changed in place", [] { game.board.cells[0][0].colour = 5; },
-         [] { return std::vector<Seen>{{10, 590, "magenta"}}; }},
-        {"a row pushed in", [] { game.board.pushRow(); },
+        {"the first frame", [&] { setCells(game.board, {"12", "3"}); },
+         [&] { return std::vector<Seen>{{10, 590, "red"}, {30, 590, "green"}, {10, 570, "blue"}}; }},
+        {"a bubble removed", [&] { game.board.cells[0][1].colour = 0; },
+         [&] { return std::vector<Seen>{{10, 590, "red"}, {30, 590, "white"}}; }},
+        {"a bubble settled", [&] { game.board.cells[1][1].colour = 4; },
+         [&] { return std::vector<Seen>{{30, 570, "cyan"}, {10, 570, "blue"}}; }},
+        {"a colour changed in place", [&] { game.board.cells[0][0].colour = 5; },
+         [&] { return std::vector<Seen>{{10, 590, "magenta"}}; }},
+        {"a row pushed in", [&] { game.board.pushRow(); },
          [&] {
              return std::vector<Seen>{cell(0, 0), cell(0, 1), {10, 570, "magenta"}, {30, 570, "white"},
                                       {10, 550, "blue"}, {30, 550, "cyan"}};
          }},
-        {"a bubble in flight", [] { game.bullet = Bullet{Cell{2, 0}, true, 200, 300, 0, 1000}; },
-         [] { return std::vector<Seen>{{200, 300, "green"}}; }},
-        {"the bubble moved on", [] { game.bullet.y = 340; },
-         [] { return std::vector<Seen>{{200, 300, "white"}, {200, 340, "green"}}; }},
-        {"the game lost", [] { game.state = Lost; },
-         [] { return std::vector<Seen>{{10, 590, "black"}, {200, 340, "black"}, {300, 20, "black"}}; }},
-        {"a new game", [] { game.reset(); },
+        {"a bubble in flight", [&] { game.bullet = Bullet{Cell{2, 0}, true, 200, 300, 0, 1000}; },
+         [&] { return std::vector<Seen>{{200, 300, "green"}}; }},
+        {"the bubble moved on", [&] { game.bullet.y = 340; },
+         [&] { return std::vector<Seen>{{200, 300, "white"}, {200, 340, "green"}}; }},
+        {"the game lost", [&] { game.state = Lost; },
+         [&] { return std::vector<Seen>{{10, 590, "black"}, {200, 340, "black"}, {300, 20, "black"}}; }},
+        {"a new game", [&] { game.reset(); },
          [&] { return std::vector<Seen>{cell(0, 0), cell(13, 19), {10, 310, "white"}, {300, 20, "black"}}; }},
-        {"a new window size", [] { onReshape(410, 610); },
+        {"a new window size",
+         [&] {
+             width = 410;
+             height = 610;
+             game = startedIn(width, height);
+         },
          [&] {
              return std::vector<Seen>{cell(0, 0), cell(13, 19), {5, 25, "black"}, {3, 25, "white"},
                                       {300, 20, "white"}};
          }},
     };
-    layOut(400, 600);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.change();
-        const Frame frame = displayed();
+        const Frame frame = shown(game, GetParam(), width, height);
         for (const Seen& s : step.seen())
             EXPECT_EQ(frame.name(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
     }
@@ -239,8 +236,7 @@ TEST_P(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        layOut(c.width, c.height);
-        game.reset();  // a full board
+        Game game = startedIn(c.width, c.height);  // a full board
         game.aimAid = true;
         game.cannon.angle = 60;
         game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
@@ -248,7 +244,7 @@ TEST_P(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
         game.state = Lost;
         // What the last frame in play left as the current colour.
         glColor3f(0, 1, 0);
-        const Frame frame = displayed();
+        const Frame frame = shown(game, GetParam(), c.width, c.height);
 
         int others = 0;
         for (int y = 0; y < c.height; ++y)
@@ -296,29 +292,30 @@ TEST_P(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
             EXPECT_NEAR((minX + maxX + 1) / 2.0, c.width / 2.0, 2.0);
         }
         EXPECT_EQ(frame.count("yellow", 0, 0, c.width, c.height), inLines) << "yellow outside the lines";
-        game.fallingBubbles.clear();
-        game.aimAid = false;
-        game.reset();
     }
 }
 
 // Every operation leaves the model-view matrix as it found it, so a frame
 // starts and ends with the identity that the projection set-up leaves.
 TEST(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
+    const Game game = busyGame(75);
+    FrameList list;
+    listFrame(FrameRecord{game, 400, 600, false}, list);
+    std::vector<TextLine> lines;
+    listEndScreen(400, 600, lines);
     struct Case {
         const char* name;
-        void (*draw)();
+        std::function<void()> draw;
     };
     const std::vector<Case> cases = {
-        {"drawBoard", [] { game.board.drawBoard(); }},
-        {"drawCannon", [] { game.cannon.drawCannon(); }},
-        {"drawAimMarker", [] { game.board.drawAimMarker(muzzleShot(game.cannon, 3)); }},
-        {"drawBullet", [] { game.bullet.drawBullet(); }},
-        {"drawShotsIndicator", drawShotsIndicator},
-        {"drawScene", drawScene},
-        {"drawEndScreen", drawEndScreen},
+        {"drawBoard", [&] { game.board.drawBoard(); }},
+        {"drawCannon", [&] { game.cannon.drawCannon(); }},
+        {"drawAimMarker", [&] { game.board.drawAimMarker(muzzleShot(game.cannon, 3)); }},
+        {"drawBullet", [&] { game.bullet.drawBullet(); }},
+        {"drawShotsIndicator", [&] { drawShotsIndicator(game, false); }},
+        {"drawScene", [&] { drawScene(list); }},
+        {"drawEndScreen", [&] { drawEndScreen(lines); }},
     };
-    setUpBusyGame(75);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         glMatrixMode(GL_MODELVIEW);
@@ -338,58 +335,23 @@ TEST(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
         glGetIntegerv(GL_MATRIX_MODE, &mode);
         EXPECT_EQ(mode, GL_MODELVIEW);
     }
-    game.fallingBubbles.clear();
-    game.aimAid = false;
-    game.reset();
+    glLoadIdentity();
 }
 
 TEST_P(FrameMatrixStack, AFrameEndsWithTheIdentity) {
     for (const GameState state : {Playing, Lost}) {
         SCOPED_TRACE(state == Lost ? "lost" : "playing");
-        layOut(400, 600);
-        game.reset();
+        Game game = startedIn(400, 600);
         game.aimAid = true;
         game.cannon.angle = 100;
         game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
         game.state = state;
-        onDisplay();
+        show(game, GetParam(), 400, 600);
         GLdouble m[16];
         glGetDoublev(GL_MODELVIEW_MATRIX, m);
         for (int i = 0; i < 16; ++i) EXPECT_EQ(m[i], i % 5 == 0 ? 1.0 : 0.0) << "element " << i;
         GLint depth = 0;
         glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
         EXPECT_EQ(depth, 1);
-        game.aimAid = false;
-        game.reset();
-    }
-}
-
-// A frame raises no GL error of its own; one raised while drawing is
-// reported after the frame with its label.
-TEST_P(FrameErrors, OnlyErrorsRaisedWhileDrawingAreReported) {
-    struct Case {
-        const char* name;
-        GameState state;
-        bool raise;
-        std::string reported;
-    };
-    const std::vector<Case> cases = {
-        {"a frame in play", Playing, false, ""},
-        {"the end screen", Lost, false, ""},
-        {"an error raised before the swap", Playing, true,
-         "OpenGL Error at after drawing: invalid enumerant\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        setUpBusyGame(80);
-        game.state = c.state;
-        if (c.raise) glEnable(0x7FFF);
-        testing::internal::CaptureStderr();
-        onDisplay();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.reported);
-        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-        game.fallingBubbles.clear();
-        game.aimAid = false;
-        game.reset();
     }
 }

@@ -1,0 +1,43 @@
+#pragma once
+// One frame: the record of what it is drawn from, and the list of what it
+// shows. The display callback reads the record once from the shell's
+// globals; a test makes one from a game of its own. The list is worked out
+// from the record once a frame, and every drawing draws it: the
+// straightforward one all of it, the kept one over the board it kept, the
+// damage one where it differs from the list of the frame last presented.
+#include <vector>
+
+#include "game/game.h"
+#include "render/picture/end_screen.h"
+#include "render/picture/pieces.h"
+
+// What a frame is drawn from, and all of it: the game, the window's size and
+// the options that change the picture.
+struct FrameRecord {
+    const Game& game;
+    // The window's drawing area in pixels. A scene unit is a pixel: the
+    // projection maps the window's size in units onto it.
+    int width;
+    int height;
+    bool colourMarks;
+};
+
+// What a frame shows, in the order it is drawn, each with the box it may
+// touch: the clear, then in play the board and the pieces over it, once lost
+// the end screen's lines.
+struct FrameList {
+    const Game* game = nullptr;  // what the board and the pieces are drawn from
+    int width = 0;               // the window's, in pixels
+    int height = 0;
+    bool marks = false;  // every disc with its colour's mark
+    bool lost = false;   // the end screen, not the board
+    float clear[3] = {1, 1, 1};
+    Box window;                  // what the clear covers
+    Box board;                   // what the floor line and the bubbles may touch; in play
+    std::vector<Piece> pieces;   // over the board; in play
+    std::vector<TextLine> lines;  // the end screen's; once lost
+};
+
+// The list of the record's frame, made again in `list`, whose storage a
+// frame reuses.
+void listFrame(const FrameRecord& frame, FrameList& list);
