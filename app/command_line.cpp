@@ -3,6 +3,8 @@
 #include <cstring>
 #include <ostream>
 
+#include "app/scale.h"
+
 #ifndef BUBBLE_VERSION
 #error "BUBBLE_VERSION, the project's version, comes from the build"
 #endif
@@ -13,6 +15,9 @@ const char* const USAGE =
     "\n"
     "Options:\n"
     "  --marks          a mark on every bubble that tells its colour without colour\n"
+    "  --scale N        everything N times as large, for dense screens: a whole\n"
+    "                   number from 1 up to what fits on the screen; by default the\n"
+    "                   desktop's scale, GDK_SCALE or else Xft.dpi over 96\n"
     "  -h, --help       print this help and exit\n"
     "  --version        print the version and exit\n"
     "X options, handed to GLUT as it takes them:\n"
@@ -29,6 +34,7 @@ const char* const USAGE =
     "  q, Escape        quit\n"
     "\n"
     "Environment:\n"
+    "  GDK_SCALE=N      the desktop's scale, where set (see --scale)\n"
     "  BUBBLE_SHOOTER_DRAWING=damage|kept|straightforward\n"
     "                   how frames are drawn, for bug reports; by default the game\n"
     "                   chooses for the renderer\n";
@@ -56,6 +62,15 @@ CommandLine refuse(const std::string& what, const char* arg) {
     refused.refusal = "bubble-shooter: " + what + " '" + arg + "'";
     return refused;
 }
+
+// --scale, with its value in the next argument or after "=" in this one.
+const char* const SCALE = "--scale";
+const std::size_t SCALE_LENGTH = std::strlen(SCALE);
+
+bool scaleOption(const char* arg) {
+    return std::strncmp(arg, SCALE, SCALE_LENGTH) == 0 &&
+           (arg[SCALE_LENGTH] == '\0' || arg[SCALE_LENGTH] == '=');
+}
 }  // namespace
 
 CommandLine readCommandLine(int argc, char** argv) {
@@ -63,6 +78,16 @@ CommandLine readCommandLine(int argc, char** argv) {
     if (argc > 0) line.glutArguments.push_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
+        if (scaleOption(arg)) {
+            const char* value = arg[SCALE_LENGTH] == '=' ? arg + SCALE_LENGTH + 1 : nullptr;
+            if (value == nullptr) {
+                if (i + 1 == argc) return refuse("value missing for option", arg);
+                value = argv[++i];
+            }
+            line.scale = readScale(value);
+            if (!line.scale) return refuse("invalid scale", value);
+            continue;
+        }
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             line.command = Command::Help;
             break;
@@ -75,7 +100,10 @@ CommandLine readCommandLine(int argc, char** argv) {
             line.colourMarks = true;
         } else if (glutOptionWithValue(arg)) {
             line.glutArguments.push_back(argv[i]);
-            if (i + 1 < argc) line.glutArguments.push_back(argv[++i]);
+            if (i + 1 < argc) {
+                line.glutArguments.push_back(argv[++i]);
+                if (std::strcmp(arg, "-display") == 0) line.display = argv[i];
+            }
         } else if (glutOption(arg)) {
             line.glutArguments.push_back(argv[i]);
         } else {

@@ -2,6 +2,7 @@
 // The game's own few options, read before the banner and before GLUT opens
 // a display, and the arguments left over for GLUT.
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ enum class Command { Play, Help, Version, Refuse };
 struct CommandLine {
     Command command = Command::Play;
     bool colourMarks = false;
+    // --scale: the pixels a scene unit takes, in place of the desktop's.
+    std::optional<int> scale;
+    // The value of GLUT's -display, when given: the display GLUT opens.
+    const char* display = nullptr;
     // For Play, to hand to glutInit: the program's name, then GLUT's own
     // options with their values, in their order, and a null pointer after
     // the last.

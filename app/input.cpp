@@ -44,10 +44,10 @@ void onSpecialKey(int key, int, int) {
     const double turn = (glutGetModifiers() & GLUT_ACTIVE_SHIFT) ? FINE_KEY_TURN : KEY_TURN;
     switch (key) {
         case GLUT_KEY_LEFT:
-            game.cannon.angle = turnedAim(game.cannon, windowWidth, windowHeight, turn);
+            game.cannon.angle = turnedAim(game.cannon, windowWidth, windowHeight, turn, pixelsPerUnit);
             break;
         case GLUT_KEY_RIGHT:
-            game.cannon.angle = turnedAim(game.cannon, windowWidth, windowHeight, -turn);
+            game.cannon.angle = turnedAim(game.cannon, windowWidth, windowHeight, -turn, pixelsPerUnit);
             break;
         case GLUT_KEY_UP:
             fireWhilePlaying();
@@ -62,7 +62,8 @@ void onMouse(int button, int state, int, int) {
 }
 
 void onMotion(int x, int y) {
-    if (const auto angle = aimAngle(game.cannon, windowHeight, x, y)) game.cannon.angle = *angle;
+    if (const auto angle = aimAngle(game.cannon, windowHeight, x, y, pixelsPerUnit))
+        game.cannon.angle = *angle;
 }
 
 void onIdle() {

@@ -3,10 +3,13 @@
 #include <malloc.h>
 #endif
 
+#include <cstdlib>
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/desktop.h"
 #include "app/pointer_events.h"
+#include "app/scale.h"
 #include "app/shell.h"
 #include "app/window_identity.h"
 #include "app/window_manager_check.h"
@@ -33,6 +36,21 @@ int main(int argc, char** argv) {
     // option opens no window.
     CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.command != Command::Play) return answer(commandLine, std::cout, std::cerr);
+    // The display is asked for the screen's size and the desktop's scale
+    // before the banner too, so that a scale that does not fit opens no
+    // window. Where it cannot be opened, glutInit says so after the banner,
+    // as it always has.
+    const DesktopFacts desktop = readDesktop(commandLine.display);
+    const ScaleChoice scale =
+        chooseScale(commandLine.scale, std::getenv("GDK_SCALE"),
+                    desktop.xftDpi.empty() ? nullptr : desktop.xftDpi.c_str(), desktop.screenWidth,
+                    desktop.screenHeight);
+    if (!scale.refusal.empty()) {
+        commandLine.command = Command::Refuse;
+        commandLine.refusal = scale.refusal;
+        return answer(commandLine, std::cout, std::cerr);
+    }
+    pixelsPerUnit = scale.scale;
     colourMarks = commandLine.colourMarks;
 #ifdef __GLIBC__
     // Each change of the window's size has the GL driver free its buffers
@@ -53,8 +71,8 @@ int main(int argc, char** argv) {
     forgetVanishedWindowManager(glutArgc, commandLine.glutArguments.data());
     glutInit(&glutArgc, commandLine.glutArguments.data());
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
-    glutInitWindowPosition(100, 50);
-    glutInitWindowSize(400, 600);
+    glutInitWindowPosition(START_X, START_Y);
+    glutInitWindowSize(START_WIDTH * pixelsPerUnit, START_HEIGHT * pixelsPerUnit);
     glutCreateWindow("Quorrin - Project 1");
     identifyWindow();
     useCorePointerEvents();

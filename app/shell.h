@@ -4,9 +4,13 @@
 
 #include "game/game.h"
 
-// The size of the window's drawing area, written only by onReshape.
+// The size of the window's drawing area in pixels, written only by onReshape.
 extern int windowWidth;
 extern int windowHeight;
+// The pixels a scene unit takes across and up: the desktop's scale or
+// --scale, set once before the window opens. The board is laid out for the
+// window's size in units, and the pointer's pixels are divided by it.
+extern int pixelsPerUnit;
 
 // The one game, constructed for 400 x 600 during static initialisation.
 extern Game game;
@@ -28,9 +32,10 @@ void enterFullScreen();
 // them even where freeglut gives back the size from before full screen.
 void leaveFullScreen();
 void setProjection();
-// The projection of a window of that size: one scene unit a pixel, origin at
-// the bottom-left corner. setProjection sets it for the window's size.
-void setProjection(int width, int height);
+// The projection of a window of that size in pixels, at that many pixels a
+// scene unit across and up, origin at the bottom-left corner. setProjection
+// sets it for the window's size and scale.
+void setProjection(int width, int height, int pixelsPerUnit);
 // Drains OpenGL's error queue, one line on standard error for each error.
 void checkGLErrors(const char* label);
 

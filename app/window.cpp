@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/scale.h"
 #include "app/shell.h"
 
 namespace {
@@ -56,14 +57,14 @@ bool windowManagerDoesFullScreen() {
 bool startWindowAsked = false;
 
 void askForStartWindow() {
-    glutPositionWindow(100, 50);
-    glutReshapeWindow(400, 600);
+    glutPositionWindow(START_X, START_Y);
+    glutReshapeWindow(START_WIDTH * pixelsPerUnit, START_HEIGHT * pixelsPerUnit);
 }
 
 void askAgainIfNotGiven(int width, int height) {
     if (!startWindowAsked) return;
     startWindowAsked = false;
-    if (width != 400 || height != 600) askForStartWindow();
+    if (width != START_WIDTH * pixelsPerUnit || height != START_HEIGHT * pixelsPerUnit) askForStartWindow();
 }
 }  // namespace
 
@@ -90,21 +91,26 @@ void leaveFullScreen() {
 void onReshape(int width, int height) {
     windowHeight = height;
     windowWidth = width;
-    game.fitWindow(width, height);
+    // The board is laid out for the window's size in scene units; at scale 1
+    // they are its pixels.
+    game.fitWindow(static_cast<double>(width) / pixelsPerUnit, static_cast<double>(height) / pixelsPerUnit);
     setProjection();
     glutPostRedisplay();
     askAgainIfNotGiven(width, height);
 }
 
-void setProjection() { setProjection(windowWidth, windowHeight); }
+void setProjection() { setProjection(windowWidth, windowHeight, pixelsPerUnit); }
 
-void setProjection(int width, int height) {
+void setProjection(int width, int height, int pixelsPerUnit) {
     // Outside this function the current matrix is always the model-view.
     glLoadIdentity();
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluOrtho2D(0.0, width, 0.0, height);
+    // A unit is pixelsPerUnit pixels across and up; the viewport is the
+    // window's pixels.
+    gluOrtho2D(0.0, static_cast<double>(width) / pixelsPerUnit, 0.0,
+               static_cast<double>(height) / pixelsPerUnit);
     glMatrixMode(GL_MODELVIEW);
     checkGLErrors("after projection");
 }

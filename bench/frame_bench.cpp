@@ -12,7 +12,8 @@
 // percentile frame time of each, the share of the bare frame's rate that
 // the median gives, and whether every drawing left the window showing what
 // the straightforward drawing shows. With --marks, all of it with the colour
-// marks on.
+// marks on; with --scale N, at N pixels a scene unit in the same windows, and
+// --scale given more than once measures each scale in turn at every size.
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -81,6 +82,13 @@ void resizeWindows(int width, int height) {
     }
     glViewport(0, 0, width, height);
     glutSetWindow(gameWindow);
+}
+
+// The game at `scale` pixels a unit in the window as it is: laid out for its
+// size in units, as at start-up with --scale.
+void useScale(int scale, const Size& size) {
+    pixelsPerUnit = scale;
+    onReshape(size.width, size.height);
 }
 
 // The same board in every block: the generator starts where a run starts.
@@ -252,6 +260,7 @@ struct Options {
     double seconds = 0.25;
     int rounds = 5;
     bool marks = false;
+    std::vector<int> scales;  // 1 when none is given
 };
 
 Options parse(int argc, char** argv) {
@@ -264,13 +273,19 @@ Options parse(int argc, char** argv) {
             options.rounds = std::atoi(argv[++i]);
         } else if (arg == "--marks") {
             options.marks = true;
+        } else if (arg == "--scale" && i + 1 < argc) {
+            options.scales.push_back(std::atoi(argv[++i]));
         } else {
-            std::fprintf(stderr, "usage: %s [--seconds PER_BLOCK] [--rounds N] [--marks]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seconds PER_BLOCK] [--rounds N] [--marks] [--scale N]...\n",
+                         argv[0]);
             std::exit(2);
         }
     }
-    if (options.seconds <= 0 || options.rounds < 1) {
-        std::fprintf(stderr, "--seconds must be positive and --rounds at least 1\n");
+    if (options.scales.empty()) options.scales.push_back(1);
+    const bool scalesValid =
+        std::all_of(options.scales.begin(), options.scales.end(), [](int s) { return s >= 1; });
+    if (options.seconds <= 0 || options.rounds < 1 || !scalesValid) {
+        std::fprintf(stderr, "--seconds must be positive, --rounds and every --scale at least 1\n");
         std::exit(2);
     }
     return options;
@@ -279,7 +294,7 @@ Options parse(int argc, char** argv) {
 void printRow(const char* size, const char* kind, const char* drawing, const std::vector<double>& times,
               double bareMedian) {
     const double median = percentile(times, 0.5);
-    std::printf("%-10s %-17s %-9s %10.3f %10.3f", size, kind, drawing, median, percentile(times, 0.99));
+    std::printf("%-13s %-17s %-9s %10.3f %10.3f", size, kind, drawing, median, percentile(times, 0.99));
     if (bareMedian > 0)
         std::printf(" %9.2f\n", bareMedian / median);
     else
@@ -312,39 +327,53 @@ int main(int argc, char** argv) {
     std::printf("%d rounds of %.2f s blocks (a whole fall for a falling group); frame times in ms;\n"
                 "share: the bare frame's median time over the drawing's, 1 or more is as fast\n",
                 options.rounds, options.seconds);
-    std::printf("%-10s %-17s %-9s %10s %10s %9s\n", "window", "frame", "drawing", "median", "99th pct",
+    std::printf("%-13s %-17s %-9s %10s %10s %9s\n", "window", "frame", "drawing", "median", "99th pct",
                 "share");
     bool allSame = true;
+    const std::vector<int>& scales = options.scales;
     for (const Size& size : SIZES) {
         resizeWindows(size.width, size.height);
-        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
-        // The GL takes the new size of a window's buffers from the first
-        // frames drawn after the change, not all from the very first.
-        newGame();
-        for (int i = 0; i < 3; ++i) gameFrame(FrameDrawing::Straightforward);
-        for (const Drawing& d : TIMED) {
-            if (!samePicture(d.drawing, size)) {
-                std::printf("%-10s the %s drawing does NOT show the straightforward picture\n",
-                            name.c_str(), d.name);
-                allSame = false;
+        std::vector<std::string> names;
+        for (const int scale : scales)
+            names.push_back(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                            (scales.size() > 1 || scale != 1 ? " @" + std::to_string(scale) : ""));
+        for (std::size_t s = 0; s < scales.size(); ++s) {
+            useScale(scales[s], size);
+            // The GL takes the new size of a window's buffers from the first
+            // frames drawn after the change, not all from the very first.
+            newGame();
+            for (int i = 0; i < 3; ++i) gameFrame(FrameDrawing::Straightforward);
+            for (const Drawing& d : TIMED) {
+                if (!samePicture(d.drawing, size)) {
+                    std::printf("%-13s the %s drawing does NOT show the straightforward picture\n",
+                                names[s].c_str(), d.name);
+                    allSame = false;
+                }
             }
         }
         for (const Kind& kind : KINDS) {
             std::vector<double> bare;
-            std::vector<std::vector<double>> drawn(std::size(TIMED));
+            // By scale, then drawing.
+            std::vector<std::vector<std::vector<double>>> drawn(
+                scales.size(), std::vector<std::vector<double>>(std::size(TIMED)));
             for (int round = 0; round < options.rounds; ++round) {
                 glutSetWindow(bareWindow);
                 block(kind, bareFrame, options.seconds, bare);
-                for (std::size_t d = 0; d < std::size(TIMED); ++d)
-                    block(kind, [&] { gameFrame(TIMED[d].drawing); }, options.seconds, drawn[d]);
+                for (std::size_t s = 0; s < scales.size(); ++s) {
+                    if (scales.size() > 1) useScale(scales[s], size);
+                    for (std::size_t d = 0; d < std::size(TIMED); ++d)
+                        block(kind, [&] { gameFrame(TIMED[d].drawing); }, options.seconds, drawn[s][d]);
+                }
             }
             const double bareMedian = percentile(bare, 0.5);
-            printRow(name.c_str(), kind.name, "bare", bare, 0);
-            for (std::size_t d = 0; d < std::size(TIMED); ++d)
-                printRow(name.c_str(), kind.name, TIMED[d].name, drawn[d], bareMedian);
+            printRow(names[0].substr(0, names[0].find(' ')).c_str(), kind.name, "bare", bare, 0);
+            for (std::size_t s = 0; s < scales.size(); ++s)
+                for (std::size_t d = 0; d < std::size(TIMED); ++d)
+                    printRow(names[s].c_str(), kind.name, TIMED[d].name, drawn[s][d], bareMedian);
             std::fflush(stdout);
         }
     }
+    pixelsPerUnit = 1;
     std::printf("same picture as the straightforward drawing: %s\n", allSame ? "yes" : "NO");
     setFrameDrawing(FrameDrawing::Kept);
     // Closed while the server still runs: it is stopped when `server` goes.

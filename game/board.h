@@ -95,6 +95,8 @@ struct Board {
     // row 0; empty when the group is smaller.
     std::vector<GridPos> findDrops(GridPos landed);
 
-    void drawBoard(bool marks = false) const;                           // render/picture/board.cpp
-    void drawAimMarker(const Bullet& probe, bool marks = false) const;  // render/picture/pieces.cpp
+    // With the colour marks or not, at that many pixels a unit.
+    void drawBoard(bool marks = false, int pixelsPerUnit = 1) const;  // render/picture/board.cpp
+    void drawAimMarker(const Bullet& probe, bool marks = false,
+                       int pixelsPerUnit = 1) const;  // render/picture/pieces.cpp
 };

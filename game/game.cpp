@@ -36,8 +36,8 @@ void Game::reset() {
     fallingBubbles.clear();
 }
 
-void Game::fitWindow(int width, int height) {
-    board.layout(static_cast<double>(width), static_cast<double>(height));
+void Game::fitWindow(double width, double height) {
+    board.layout(width, height);
     cannon.x = 0.5 * width;
     cannon.y = 0.0;
     reset();

@@ -61,10 +61,10 @@ struct Game {
     ~Game();
 
     // What a change of the window's size does to the game: the board laid
-    // out for the new size, the cannon at the middle of the bottom edge, its
-    // aim left as it was, and a new game. A window too small for a board
-    // ends the program.
-    void fitWindow(int width, int height);
+    // out for the new size in scene units, the cannon at the middle of the
+    // bottom edge, its aim left as it was, and a new game. A window too
+    // small for a board ends the program.
+    void fitWindow(double width, double height);
     // A new game on the current board geometry.
     void reset();
     // The shot a click would fire now: the next bubble at the muzzle, along

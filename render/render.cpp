@@ -24,7 +24,7 @@ struct WindowDrawing {
 WindowDrawing window;
 
 // Everything a frame is drawn from, read from the globals.
-FrameRecord theFrame() { return {game, windowWidth, windowHeight, colourMarks}; }
+FrameRecord theFrame() { return {game, windowWidth, windowHeight, colourMarks, pixelsPerUnit}; }
 }  // namespace
 
 FrameDrawing chooseDrawing(const char* renderer, const char* setting) {
@@ -68,6 +68,8 @@ void drawShotsIndicator() { drawShotsIndicator(game, colourMarks); }
 
 void drawEndScreen() {
     std::vector<TextLine> lines;
-    listEndScreen(windowWidth, windowHeight, lines);
-    drawEndScreen(lines);
+    const FrameRecord frame = theFrame();
+    listEndScreen(static_cast<double>(frame.width) / frame.pixelsPerUnit,
+                  static_cast<double>(frame.height) / frame.pixelsPerUnit, lines);
+    drawEndScreen(lines, frame.pixelsPerUnit);
 }

@@ -5,16 +5,17 @@
 
 #include "render/picture/disc.h"
 
-void Board::drawBoard(bool marks) const {
-    drawFloorLine(*this);
+void Board::drawBoard(bool marks, int pixelsPerUnit) const {
+    drawFloorLine(*this, pixelsPerUnit);
     // The overflow row below the floor line is never drawn.
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) drawBubble(*this, r, c, marks);
 }
 
-void drawFloorLine(const Board& board) {
+void drawFloorLine(const Board& board, int pixelsPerUnit) {
     glColor3d(0, 0, 0);
-    glLineWidth(LINE_WIDTH);
+    // GL's line width is in pixels.
+    glLineWidth(LINE_WIDTH * static_cast<float>(pixelsPerUnit));
     glBegin(GL_LINES);
     glVertex2d(board.left, board.bottom);
     glVertex2d(board.right, board.bottom);

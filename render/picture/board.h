@@ -4,8 +4,9 @@
 #include "game/board.h"
 #include "render/picture/pieces.h"
 
-// The black floor line, leaving the line width at LINE_WIDTH.
-void drawFloorLine(const Board& board);
+// The black floor line, LINE_WIDTH units wide at that many pixels a unit,
+// leaving the line width at that.
+void drawFloorLine(const Board& board, int pixelsPerUnit);
 // What the floor line may touch.
 Box floorLineBounds(const Board& board);
 // The bubble of one cell of the playing rows, if it holds one.

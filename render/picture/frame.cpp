@@ -5,15 +5,18 @@ void listFrame(const FrameRecord& frame, FrameList& list) {
     list.game = &game;
     list.width = frame.width;
     list.height = frame.height;
+    list.pixelsPerUnit = frame.pixelsPerUnit;
+    const double unitsWide = static_cast<double>(frame.width) / frame.pixelsPerUnit;
+    const double unitsHigh = static_cast<double>(frame.height) / frame.pixelsPerUnit;
     list.marks = frame.colourMarks;
     list.lost = game.state == Lost;
     const float background = list.lost ? 0.0f : 1.0f;
     for (float& c : list.clear) c = background;
-    list.window = {0, 0, static_cast<double>(frame.width), static_cast<double>(frame.height)};
+    list.window = {0, 0, unitsWide, unitsHigh};
     list.pieces.clear();
     list.lines.clear();
     if (list.lost) {
-        listEndScreen(frame.width, frame.height, list.lines);
+        listEndScreen(unitsWide, unitsHigh, list.lines);
         list.board = {};
         return;
     }

@@ -15,11 +15,13 @@
 // the options that change the picture.
 struct FrameRecord {
     const Game& game;
-    // The window's drawing area in pixels. A scene unit is a pixel: the
-    // projection maps the window's size in units onto it.
+    // The window's drawing area in pixels. A scene unit is pixelsPerUnit
+    // pixels across and up: the projection maps the window's size in units,
+    // its pixels over that, onto it.
     int width;
     int height;
     bool colourMarks;
+    int pixelsPerUnit = 1;
 };
 
 // What a frame shows, in the order it is drawn, each with the box it may
@@ -29,6 +31,7 @@ struct FrameList {
     const Game* game = nullptr;  // what the board and the pieces are drawn from
     int width = 0;               // the window's, in pixels
     int height = 0;
+    int pixelsPerUnit = 1;       // the pixels a scene unit takes across and up
     bool marks = false;  // every disc with its colour's mark
     bool lost = false;   // the end screen, not the board
     float clear[3] = {1, 1, 1};

@@ -74,14 +74,14 @@ void Cannon::drawCannon() const {
 
 // The targeting aid's ring: the disc's outline in the cell where the probe
 // would settle, in its colour, as wide as the floor line.
-void Board::drawAimMarker(const Bullet& probe, bool marks) const {
+void Board::drawAimMarker(const Bullet& probe, bool marks, int pixelsPerUnit) const {
     const GridPos landing = landingOf(probe);
     if (landing.isNone()) return;
     const Point centre = cellCentre(landing.row, landing.col);
     glPushMatrix();
     glTranslated(centre.x, centre.y, 0);
     glColor3fv(Palette[probe.cell.colour]);
-    glLineWidth(LINE_WIDTH);
+    glLineWidth(LINE_WIDTH * static_cast<float>(pixelsPerUnit));
     drawTwelveGon(GL_LINE_LOOP);
     // The colour of the shot that would settle here, for those who cannot
     // see it in the ring.
@@ -121,13 +121,13 @@ void listPieces(const Game& game, std::vector<Piece>& pieces) {
     pieces.push_back(indicator(game));
 }
 
-void Piece::draw(const Game& game, bool marks) const {
+void Piece::draw(const Game& game, bool marks, int pixelsPerUnit) const {
     switch (kind) {
         case PieceKind::Barrel:
             game.cannon.drawCannon();
             break;
         case PieceKind::Ring:
-            game.board.drawAimMarker(game.nextShot(), marks);
+            game.board.drawAimMarker(game.nextShot(), marks, pixelsPerUnit);
             break;
         case PieceKind::Bullet:
             game.bullet.drawBullet(marks);

@@ -49,7 +49,7 @@ struct Piece {
     // Drawn by the operation of the game's record it stands for:
     // Cannon::drawCannon, Board::drawAimMarker, Bullet::drawBullet,
     // Cell::drawDisc for a falling bubble, drawShotsIndicator.
-    void draw(const Game& game, bool marks) const;
+    void draw(const Game& game, bool marks, int pixelsPerUnit) const;
 };
 
 // The pieces of the game's frame of play, in the order they are drawn.

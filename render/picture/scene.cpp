@@ -8,7 +8,7 @@
 void drawFrame(const FrameList& list) {
     clearFrame(list);
     drawScene(list);
-    if (list.lost) drawEndScreen(list.lines);
+    if (list.lost) drawEndScreen(list.lines, list.pixelsPerUnit);
 }
 
 void clearFrame(const FrameList& list) {
@@ -18,11 +18,11 @@ void clearFrame(const FrameList& list) {
 
 void drawScene(const FrameList& list) {
     if (list.lost) return;
-    list.game->board.drawBoard(list.marks);
+    list.game->board.drawBoard(list.marks, list.pixelsPerUnit);
     drawSceneOverBoard(list);
 }
 
 void drawSceneOverBoard(const FrameList& list) {
     settleBeforeBarrel(list.game->cannon.angle);
-    for (const Piece& piece : list.pieces) piece.draw(*list.game, list.marks);
+    for (const Piece& piece : list.pieces) piece.draw(*list.game, list.marks, list.pixelsPerUnit);
 }

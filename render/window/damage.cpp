@@ -11,16 +11,16 @@
 #include "render/renderer.h"
 
 namespace {
-Box inUnits(const PixelRect& r, const GlView& view) {
-    return {static_cast<double>(r.x - view.viewport[0]), static_cast<double>(r.y - view.viewport[1]),
-            static_cast<double>(r.x + r.width - view.viewport[0]),
-            static_cast<double>(r.y + r.height - view.viewport[1])};
+Box inUnits(const PixelRect& r, const GlView& view, int pixelsPerUnit) {
+    const double s = pixelsPerUnit;
+    return {(r.x - view.viewport[0]) / s, (r.y - view.viewport[1]) / s, (r.x + r.width - view.viewport[0]) / s,
+            (r.y + r.height - view.viewport[1]) / s};
 }
 
 // The floor line and the bubbles of the board that reach into a box, in the
 // order drawBoard draws them.
-void drawBoardIn(const Board& b, const Box& box, bool marks) {
-    if (floorLineBounds(b).meets(box)) drawFloorLine(b);
+void drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) {
+    if (floorLineBounds(b).meets(box)) drawFloorLine(b, pixelsPerUnit);
     const auto index = [](double v) { return static_cast<int>(std::max(std::min(std::floor(v), 1e6), -1e6)); };
     const int c0 = std::max(index((box.x0 - b.left) / CELL_SIZE) - 1, 0);
     const int c1 = std::min(index((box.x1 - b.left) / CELL_SIZE) + 1, b.cols - 1);
@@ -38,14 +38,14 @@ void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const
     for (const PixelRect& r : rects) {
         glScissor(r.x, r.y, r.width, r.height);
         clearFrame(list);
-        drawBoardIn(list.game->board, inUnits(r, view), list.marks);
+        drawBoardIn(list.game->board, inUnits(r, view, list.pixelsPerUnit), list.marks, list.pixelsPerUnit);
     }
     settleBeforeBarrel(list.game->cannon.angle);
     for (const PixelRect& r : rects) {
         glScissor(r.x, r.y, r.width, r.height);
-        const Box box = inUnits(r, view);
+        const Box box = inUnits(r, view, list.pixelsPerUnit);
         for (const Piece& piece : list.pieces)
-            if (piece.bounds.meets(box)) piece.draw(*list.game, list.marks);
+            if (piece.bounds.meets(box)) piece.draw(*list.game, list.marks, list.pixelsPerUnit);
     }
     glPopAttrib();
 }
@@ -59,7 +59,7 @@ void present(const GlOffers& offers, const PixelRect& r) {
 bool drawDamage(const FrameList& list, DamageDrawing& damage, KeptDrawing& kept, const GlOffers& offers) {
     if (offers.copySubBuffer == nullptr) return false;
     const GlView view = GlView::current();
-    if (!view.unitsArePixels() || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
+    if (!view.unitsAre(list.pixelsPerUnit) || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
 
     Presented& shown = damage.shown;
     // Switching the colour marks changes every disc.

@@ -23,10 +23,12 @@ struct Tiles {
     int y1 = 0;
     int originX = 0;  // where window unit 0 falls
     int originY = 0;
+    int scale = 1;  // the pixels a unit takes across and up
     std::vector<std::uint8_t>& marked;
     int count = 0;
 
-    void start(int windowWidth, int windowHeight, const GLint* viewport) {
+    void start(int windowWidth, int windowHeight, const GLint* viewport, int pixelsPerUnit) {
+        scale = pixelsPerUnit;
         width = windowWidth;
         height = windowHeight;
         originX = viewport[0];
@@ -46,10 +48,10 @@ struct Tiles {
         const auto clamp = [](double v, int low, int high) {
             return static_cast<int>(std::min(std::max(v, static_cast<double>(low)), static_cast<double>(high)));
         };
-        const int left = clamp(std::floor(box.x0) + originX, x0, x1);
-        const int right = clamp(std::ceil(box.x1) + originX, x0, x1);
-        const int bottom = clamp(std::floor(box.y0) + originY, y0, y1);
-        const int top = clamp(std::ceil(box.y1) + originY, y0, y1);
+        const int left = clamp(std::floor(box.x0 * scale) + originX, x0, x1);
+        const int right = clamp(std::ceil(box.x1 * scale) + originX, x0, x1);
+        const int bottom = clamp(std::floor(box.y0 * scale) + originY, y0, y1);
+        const int top = clamp(std::ceil(box.y1 * scale) + originY, y0, y1);
         if (right <= left || top <= bottom) return;
         for (int ty = (height - top) / TILE; ty <= (height - bottom - 1) / TILE; ++ty)
             for (int tx = left / TILE; tx <= (right - 1) / TILE; ++tx) {
@@ -107,7 +109,7 @@ void planDamage(const Presented& shown, const GlView& view, const FrameList& lis
     const Board& board = list.game->board;
     const std::vector<Piece>& pieces = list.pieces;
     Tiles tiles(plan.tiles);
-    tiles.start(shown.width, shown.height, view.viewport);
+    tiles.start(shown.width, shown.height, view.viewport, list.pixelsPerUnit);
     if (!shown.board.sameAs(board)) {
         plan.boardChanged = true;
         // Past a quarter of the cells, a change is drawn whole.

@@ -18,10 +18,10 @@ struct GlView {
     bool sameContext(const GlView& o) const { return context == o.context && window == o.window; }
     bool operator==(const GlView& o) const;
     bool operator!=(const GlView& o) const { return !(*this == o); }
-    // Whether window units are viewport pixels, as the game's projection
-    // makes them: an orthographic projection of the viewport's size, no
-    // model-view.
-    bool unitsArePixels() const;
+    // Whether a window unit is that many viewport pixels across and up, as
+    // the game's projection makes it: an orthographic projection of the
+    // viewport's size over that, no model-view.
+    bool unitsAre(int pixels) const;
 };
 
 // What a context offers.

@@ -61,13 +61,14 @@ void keepPixels(const KeptDrawing& kept, const GlView& view, int x, int y, int w
 // bubbles down to the lowest occupied row, and the floor line. The rest is
 // left to the clear, which the straightforward drawing leaves white there
 // too; on a start-of-game board that halves the pixels copied. One band for
-// the whole viewport when units are not pixels.
-void findBands(KeptDrawing& kept, const Board& board, const GlView& view) {
+// the whole viewport when the projection is not the game's.
+void findBands(KeptDrawing& kept, const Board& board, const GlView& view, int pixelsPerUnit) {
     const int height = view.viewport[3];
     kept.bandCount = 1;
     kept.bands[0][0] = 0;
     kept.bands[0][1] = height;
-    if (!view.unitsArePixels()) return;
+    if (!view.unitsAre(pixelsPerUnit)) return;
+    const double s = pixelsPerUnit;
     const auto clampRow = [height](double y) { return std::min(std::max(static_cast<int>(y), 0), height); };
     int lowest = -1;
     for (int r = board.rows - 1; r >= 0 && lowest < 0; --r)
@@ -77,12 +78,12 @@ void findBands(KeptDrawing& kept, const Board& board, const GlView& view) {
                 break;
             }
     const Box floor = floorLineBounds(board);
-    const int floorLow = clampRow(std::floor(floor.y0));
-    const int floorHigh = clampRow(std::ceil(floor.y1));
+    const int floorLow = clampRow(std::floor(floor.y0 * s));
+    const int floorHigh = clampRow(std::ceil(floor.y1 * s));
     kept.bandCount = 0;
     if (lowest >= 0) {
         const Point centre = board.cellCentre(lowest, 0);
-        const int low = clampRow(std::floor(discBounds(centre.x, centre.y).y0));
+        const int low = clampRow(std::floor(discBounds(centre.x, centre.y).y0 * s));
         // Bubbles that reach down to the floor line: one band for both.
         kept.bands[kept.bandCount][0] = low <= floorHigh ? std::min(low, floorLow) : low;
         kept.bands[kept.bandCount++][1] = height;
@@ -147,7 +148,8 @@ void putPixelsBack(const KeptDrawing& kept, const GlView& view) {
 // costs as much as a frame of the straightforward drawing.
 bool patchBackground(KeptDrawing& kept, const FrameList& list, const GlView& view) {
     const Board& board = list.game->board;
-    if (!view.unitsArePixels() || !kept.board.sameGeometry(board)) return false;
+    const int scale = list.pixelsPerUnit;
+    if (!view.unitsAre(scale) || !kept.board.sameGeometry(board)) return false;
     std::vector<GridPos>& changed = kept.changed;
     const std::size_t most =
         std::max<std::size_t>(16, static_cast<std::size_t>(board.rows) * board.cols / 8);
@@ -167,16 +169,15 @@ bool patchBackground(KeptDrawing& kept, const FrameList& list, const GlView& vie
     for (const GridPos p : changed) {
         const Point c = board.cellCentre(p.row, p.col);
         const auto clamp = [](double v, int most) { return std::min(std::max(static_cast<int>(v), 0), most); };
-        const int x0 = clamp(std::floor(c.x - CELL_SIZE / 2.0), width);
-        const int x1 = clamp(std::ceil(c.x + CELL_SIZE / 2.0), width);
-        const int y0 = clamp(std::floor(c.y - CELL_SIZE / 2.0), height);
-        const int y1 = clamp(std::ceil(c.y + CELL_SIZE / 2.0), height);
+        const int x0 = clamp(std::floor((c.x - CELL_SIZE / 2.0) * scale), width);
+        const int x1 = clamp(std::ceil((c.x + CELL_SIZE / 2.0) * scale), width);
+        const int y0 = clamp(std::floor((c.y - CELL_SIZE / 2.0) * scale), height);
+        const int y1 = clamp(std::ceil((c.y + CELL_SIZE / 2.0) * scale), height);
         if (x1 <= x0 || y1 <= y0) continue;
         glScissor(view.viewport[0] + x0, view.viewport[1] + y0, x1 - x0, y1 - y0);
         glClear(GL_COLOR_BUFFER_BIT);
-        if (floor.meets(Box{static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1),
-                            static_cast<double>(y1)}))
-            drawFloorLine(board);
+        const double s = scale;
+        if (floor.meets(Box{x0 / s, y0 / s, x1 / s, y1 / s})) drawFloorLine(board, scale);
         drawBubble(board, p.row, p.col, list.marks);
         left = std::min(left, x0);
         bottom = std::min(bottom, y0);
@@ -225,14 +226,14 @@ bool drawKeptBackground(const FrameList& list, KeptDrawing& kept, const GlOffers
         glPopAttrib();
         if (!ready) return false;
         clearFrame(list);
-        board.drawBoard(list.marks);
+        board.drawBoard(list.marks, list.pixelsPerUnit);
         keepPixels(kept, view, 0, 0, view.viewport[2], view.viewport[3]);
         kept.view = view;
         kept.marks = list.marks;
         kept.valid = true;
     }
     kept.board.take(board);
-    findBands(kept, board, view);
+    findBands(kept, board, view, list.pixelsPerUnit);
     ++kept.redraws;
     return true;
 }

@@ -105,7 +105,8 @@ std::string differences(const Image& image, const Game& game) {
 
 std::string differencesFromAFreshGame(const Image& image, int width, int height) {
     if (image.empty()) return "no window to look at";
-    if (image.width != width || image.height != height) return "the window has another size";
+    if (image.width != width * image.unit || image.height != height * image.unit)
+        return "the window has another size";
     Game game = startedGame();
     game.fitWindow(width, height);
     std::ostringstream out;
@@ -174,8 +175,9 @@ bool barrelAlong(const Image& image, const Cannon& cannon, double angle) {
 GridPos ringCell(const Game& game) { return game.board.landingOf(game.nextShot()); }
 
 void GameWindowTest::SetUp() {
-    xvfb = std::make_unique<XvfbServer>(1280, 1024);
+    xvfb = std::make_unique<XvfbServer>(screenWidth, screenHeight);
     x = std::make_unique<XClient>(xvfb->display());
+    if (!resources.empty()) x->setResources(resources);
     if (desktop_ != Desktop::Bare) windowManager = std::make_unique<WindowManager>(xvfb->display());
     if (desktop_ == Desktop::CrashedWindowManager) {
         windowManager->crash();
@@ -184,7 +186,7 @@ void GameWindowTest::SetUp() {
         ASSERT_TRUE(x->geometry(named[0]) == Rect{}) << "the window it named is still there";
     }
     if (pointerAtStart) x->movePointer(pointerAtStart->first, pointerAtStart->second);
-    program = std::make_unique<Program>(BUBBLE_SHOOTER, xvfb->display());
+    program = std::make_unique<Program>(BUBBLE_SHOOTER, xvfb->display(), arguments, environment);
     model = startedGame();
     ASSERT_TRUE(waitUntil([&] { return (window = x->findWindow(WINDOW_TITLE)) != 0; }))
         << "no window titled \"" << WINDOW_TITLE << "\"; stderr: " << program->err();
@@ -244,7 +246,7 @@ std::string GameWindowTest::keep(const Image& image) {
 
 ::testing::AssertionResult GameWindowTest::aimAt(int wx, int wy) {
     x->movePointerIn(window, wx, wy);
-    if (const auto angle = aimAngle(model.cannon, x->geometry(window).height, wx, wy))
+    if (const auto angle = aimAngle(model.cannon, x->geometry(window).height, wx, wy, scale))
         model.cannon.angle = *angle;
     if (model.state == Lost) return ::testing::AssertionSuccess();  // the end screen shows no barrel
     return shows([&](const Image& i) { return barrelAlong(i, model.cannon, model.cannon.angle); },

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/game.h"
 #include "tests/support/program.h"
@@ -39,8 +40,9 @@ void settle(Game& game);
 // cells and the shots indicator, looked at in their centres. Empty when they
 // agree. Cells off the screen or in reach of the barrel are not looked at.
 std::string differences(const Image& image, const Game& game);
-// The same for a game just started in a window of this size: the board laid
-// out for the size, its top half dealt and the rest empty, six shots left.
+// The same for a game just started in a window of this size in scene units:
+// the board laid out for the size, its top half dealt and the rest empty,
+// six shots left.
 // The colours are read from the window, so it holds whatever the program's
 // random draws were: under a window manager the test cannot know how many
 // changes of size, each with a new game, the window went through.
@@ -79,14 +81,19 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A capture of the window now.
-    Image frame() { return x->capture(window); }
+    // A capture of the window now, read at the scale it is drawn at.
+    Image frame() {
+        Image image = x->capture(window);
+        image.unit = scale;
+        return image;
+    }
     // Waits until the window shows `expected`; the failure lists the differences.
     ::testing::AssertionResult showsGame(const Game& expected);
     // Waits until a capture satisfies `check`.
     ::testing::AssertionResult shows(const std::function<bool(const Image&)>& check,
                                      const std::string& what);
-    // Waits until the window has this size and shows a game just started in it.
+    // Waits until the window has this size in scene units and shows a game
+    // just started in it.
     ::testing::AssertionResult showsFreshGame(int width, int height);
     // Waits until the window's drawing area has this size (and, when given,
     // this place on the screen).
@@ -116,6 +123,17 @@ protected:
     // test that has it inside the window without moving it there: the window
     // opens under it, which gives the game no pointer event.
     std::optional<std::pair<int, int>> pointerAtStart;
+    // What the program is started with, set before SetUp: its arguments, its
+    // environment, the size of the test's screen, and the X resources on its
+    // display.
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> environment;
+    int screenWidth = 1280;
+    int screenHeight = 1024;
+    std::string resources;
+    // The pixels a unit of the scene takes in the window: the scale the
+    // program is expected to draw at, which frames and aims are read by.
+    int scale = 1;
 
     std::unique_ptr<XvfbServer> xvfb;
     std::unique_ptr<WindowManager> windowManager;

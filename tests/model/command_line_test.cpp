@@ -2,6 +2,7 @@
 // what it refuses, before anything is printed or any display opened.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace {
 struct Read {
     CommandLine line;
     std::vector<std::string> glut;  // what glutInit is handed, without the null
+    std::optional<std::string> display;
 };
 
 Read read(std::vector<std::string> args) {
@@ -26,6 +28,7 @@ Read read(std::vector<std::string> args) {
         EXPECT_EQ(r.line.glutArguments.back(), nullptr);
         for (std::size_t i = 0; i + 1 < r.line.glutArguments.size(); ++i)
             r.glut.emplace_back(r.line.glutArguments[i]);
+        if (r.line.display) r.display = r.line.display;
     }
     return r;
 }
@@ -39,6 +42,8 @@ TEST(CommandLine, ReadsOptionsAndHandsGlutItsOwn) {
         bool marks;
         std::vector<std::string> glut;  // for Play
         std::string refusal;            // for Refuse
+        std::optional<int> scale = std::nullopt;
+        const char* display = nullptr;
     } cases[] = {
         {"nothing", {}, Command::Play, false, justTheName, ""},
         {"marks", {"--marks"}, Command::Play, true, justTheName, ""},
@@ -52,10 +57,29 @@ TEST(CommandLine, ReadsOptionsAndHandsGlutItsOwn) {
          Command::Play, true,
          {"bubble-shooter", "-display", ":5", "-geometry", "300x400+0+0", "-iconic", "-direct",
           "-indirect", "-gldebug", "-sync"},
-         ""},
+         "", std::nullopt, ":5"},
+        {"scale", {"--scale", "2"}, Command::Play, false, justTheName, "", 2},
+        {"scale with =", {"--scale=3"}, Command::Play, false, justTheName, "", 3},
+        {"the last scale", {"--scale", "2", "--marks", "--scale=1"}, Command::Play, true, justTheName, "", 1},
+        {"scale among GLUT's", {"-display", ":5", "--scale", "2", "-sync"}, Command::Play, false,
+         {"bubble-shooter", "-display", ":5", "-sync"}, "", 2, ":5"},
+        {"scale 0", {"--scale", "0"}, Command::Refuse, false, {}, "bubble-shooter: invalid scale '0'"},
+        {"a negative scale", {"--scale", "-2"}, Command::Refuse, false, {}, "bubble-shooter: invalid scale '-2'"},
+        {"a fraction", {"--scale=1.5"}, Command::Refuse, false, {}, "bubble-shooter: invalid scale '1.5'"},
+        {"a word", {"--scale", "big"}, Command::Refuse, false, {}, "bubble-shooter: invalid scale 'big'"},
+        {"an empty scale", {"--scale="}, Command::Refuse, false, {}, "bubble-shooter: invalid scale ''"},
+        {"more than any screen holds", {"--scale", "1001"}, Command::Refuse, false, {},
+         "bubble-shooter: invalid scale '1001'"},
+        {"a scale missing", {"--marks", "--scale"}, Command::Refuse, false, {},
+         "bubble-shooter: value missing for option '--scale'"},
+        // The next argument is the value, whatever it looks like.
+        {"an option for a scale", {"--scale", "--help"}, Command::Refuse, false, {},
+         "bubble-shooter: invalid scale '--help'"},
+        {"scale run into its value", {"--scale2"}, Command::Refuse, false, {},
+         "bubble-shooter: unknown option '--scale2'"},
         // GLUT takes the next argument as the value, whatever it looks like.
         {"a value that looks like an option", {"-display", "--help"}, Command::Play, false,
-         {"bubble-shooter", "-display", "--help"}, ""},
+         {"bubble-shooter", "-display", "--help"}, "", std::nullopt, "--help"},
         // GLUT reports a value missing at the end itself.
         {"a value missing", {"--marks", "-geometry"}, Command::Play, true,
          {"bubble-shooter", "-geometry"}, ""},
@@ -82,6 +106,8 @@ TEST(CommandLine, ReadsOptionsAndHandsGlutItsOwn) {
         EXPECT_EQ(r.line.command, c.command);
         if (c.command != Command::Refuse) {
             EXPECT_EQ(r.line.colourMarks, c.marks);
+            EXPECT_EQ(r.line.scale, c.scale);
+            EXPECT_EQ(r.display, c.display ? std::optional<std::string>(c.display) : std::nullopt);
         }
         EXPECT_EQ(r.glut, c.glut);
         EXPECT_EQ(r.line.refusal, c.refusal);
@@ -119,7 +145,7 @@ TEST(CommandLine, AnswersWhatItIsAskedOnTheRightStreamWithTheRightStatus) {
 
 TEST(CommandLine, TheHelpNamesEveryOptionKeyAndTheDrawingsVariable) {
     const std::string usage = USAGE;
-    for (const char* word : {"--marks", "--help", "-h,", "--version", "-display", "-geometry", "-iconic",
+    for (const char* word : {"--marks", "--scale N", "GDK_SCALE", "Xft.dpi", "--help", "-h,", "--version", "-display", "-geometry", "-iconic",
                              "-direct", "-indirect", "-gldebug", "-sync", "Left, Right", "Shift", "Up",
                              "  f ", "  t ", "  r ", "q, Escape",
                              "BUBBLE_SHOOTER_DRAWING=damage|kept|straightforward"})

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/aim.h"
 #include "app/fatal_error.h"
@@ -39,6 +40,24 @@ TEST(Aim, AngleFromPointerPosition) {
     const auto corner = aimAngle(Cannon{200, 0, 0}, 600, 0, 599);
     EXPECT_LT(*corner, 180.0);
     EXPECT_GT(*corner, 179.0);
+}
+
+TEST(Aim, AtScaleSAPointerAtSTimesAPositionAimsAsThatPositionAtScale1) {
+    // The window is s times as large, the cannon where it was in units.
+    const Cannon cannon{200.5, 0, 0};
+    for (const int s : {2, 3})
+        for (const auto& [x, y] : {std::pair{200, 300}, {0, 599}, {399, 599}, {300, 0}, {123, 456}, {200, 700}}) {
+            SCOPED_TRACE(std::to_string(s) + ": " + std::to_string(x) + ", " + std::to_string(y));
+            EXPECT_EQ(aimAngle(cannon, 600 * s, s * x, s * y, s), aimAngle(cannon, 600, x, y));
+        }
+    // The pixels between are fractions of a unit: the bottom row of pixels
+    // of a 1200-high window is half a unit above the cannon.
+    EXPECT_DOUBLE_EQ(*aimAngle(Cannon{200, 0, 0}, 1200, 399, 1199, 2), std::atan2(0.5, -0.5) * DEGREES_PER_RADIAN);
+    // And so are the keys' limits, those of the bottom corners' pixels.
+    const AimRange range = pointerAimRange(Cannon{200, 0, 0}, 800, 1200, 2);
+    EXPECT_DOUBLE_EQ(range.lowest, std::atan2(0.5, 199.5) * DEGREES_PER_RADIAN);
+    EXPECT_DOUBLE_EQ(range.highest, std::atan2(0.5, -200) * DEGREES_PER_RADIAN);
+    EXPECT_DOUBLE_EQ(turnedAim(Cannon{200, 0, 179.9}, 800, 1200, KEY_TURN, 2), range.highest);
 }
 
 TEST(Aim, PointerAtTheCannonKeepsTheAngle) {

@@ -155,12 +155,12 @@ Drawings& testDrawings() {
     return drawings;
 }
 
-void show(const Game& game, FrameDrawing drawing, int width, int height, bool marks) {
-    showFrame(FrameRecord{game, width, height, marks}, drawing, testDrawings());
+void show(const Game& game, FrameDrawing drawing, int width, int height, bool marks, int pixelsPerUnit) {
+    showFrame(FrameRecord{game, width, height, marks, pixelsPerUnit}, drawing, testDrawings());
 }
 
-Frame shown(const Game& game, FrameDrawing drawing, int width, int height, bool marks) {
-    show(game, drawing, width, height, marks);
+Frame shown(const Game& game, FrameDrawing drawing, int width, int height, bool marks, int pixelsPerUnit) {
+    show(game, drawing, width, height, marks, pixelsPerUnit);
     return readWindow();
 }
 
@@ -198,15 +198,17 @@ void setCells(Board& board, const std::vector<std::string>& picture) {
             if (picture[r][c] != '.') board.cells.at(r).at(c).colour = picture[r][c] - '0';
 }
 
-Game startedIn(int width, int height) {
-    Game game(width, height);
-    game.fitWindow(width, height);
-    setProjection(width, height);
+Game startedIn(int width, int height, int pixelsPerUnit) {
+    const double unitsWide = static_cast<double>(width) / pixelsPerUnit;
+    const double unitsHigh = static_cast<double>(height) / pixelsPerUnit;
+    Game game(unitsWide, unitsHigh);
+    game.fitWindow(unitsWide, unitsHigh);
+    setProjection(width, height, pixelsPerUnit);
     return game;
 }
 
-Game laidOut(int width, int height) {
-    Game game = startedIn(width, height);
+Game laidOut(int width, int height, int pixelsPerUnit) {
+    Game game = startedIn(width, height, pixelsPerUnit);
     setCells(game.board, {});
     return game;
 }

@@ -61,11 +61,14 @@ void clearWhite();
 // The state of every drawing in this test program, held as the display
 // callback holds its own.
 Drawings& testDrawings();
-// Shows a frame of `game` in a window of that size, drawn that way.
-void show(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false);
+// Shows a frame of `game` in a window of that size in pixels, drawn that way,
+// at that scale.
+void show(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false,
+          int pixelsPerUnit = 1);
 // A frame of `game` in a window of that size, drawn that way, as the
 // window shows it after.
-Frame shown(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false);
+Frame shown(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false,
+            int pixelsPerUnit = 1);
 
 // The name of a colour number, as Palette's table gives them.
 std::string colourName(int colour);
@@ -75,11 +78,11 @@ std::string colourName(int colour);
 // a digit for a colour.
 void setCells(Board& board, const std::vector<std::string>& picture);
 
-// A new game laid out for a window of that size, as a reshape lays it out,
-// and the projection set for that size.
-Game startedIn(int width, int height);
+// A new game laid out for a window of that size in pixels at that scale, as
+// a reshape lays it out, and the projection set for them.
+Game startedIn(int width, int height, int pixelsPerUnit = 1);
 // The same with its board emptied.
-Game laidOut(int width, int height);
+Game laidOut(int width, int height, int pixelsPerUnit = 1);
 
 // Every drawing test runs once with each way of drawing a frame, since all
 // must show the same.

@@ -5,9 +5,10 @@
 // drawing are shown twice, since their first frame may draw everything
 // afresh and only the second puts kept pixels back or leaves the window as
 // it was; after a change between two frames the first frame must already
-// show the change. Aims of 0 and 90 degrees are among them: the barrel is
-// then a rectangle, which the software renderer is quickest to draw
-// differently (see settleBeforeBarrel in render/renderer.h).
+// show the change. Every test runs at scale 1 and at scale 2. Aims of 0 and
+// 90 degrees are among them: the barrel is then a rectangle, which the
+// software renderer is quickest to draw differently (see settleBeforeBarrel
+// in render/renderer.h).
 #include <gtest/gtest.h>
 
 #include <GL/glut.h>
@@ -22,12 +23,17 @@
 #include "tests/render/gl_window.h"
 
 namespace {
+// The pixels a scene unit takes in every frame of a test: each test runs at
+// scale 1 and at scale 2, where its windows have the same pixels and the
+// game half as many units.
+int scale = 1;
+
 // Each frame fills the test's whole GL window, as the game's window, with
 // the game laid out for the lower-left part of it that the projection maps
 // its units onto: the damage drawing's tiles then fall where the
 // renderer's own do, counted from the window's top.
 Frame shown(const Game& game, FrameDrawing drawing, bool marks = false) {
-    return shown(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks);
+    return shown(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks, scale);
 }
 
 void expectSamePixels(const Frame& expected, const Frame& actual, const char* which) {
@@ -94,10 +100,10 @@ void addFallingBubbles(Game& game) {
 }
 
 // A start-of-game board in a window of that size.
-void startGame(Game& game, int width, int height) { game = startedIn(width, height); }
+void startGame(Game& game, int width, int height) { game = startedIn(width, height, scale); }
 
 // Empties the game's board; the projection for its size.
-void layOut(Game& game, int width, int height) { game = laidOut(width, height); }
+void layOut(Game& game, int width, int height) { game = laidOut(width, height, scale); }
 
 struct Scene {
     const char* name;
@@ -106,7 +112,7 @@ struct Scene {
 
 // Each scene set up on the game the one before it left.
 void expectEveryScene(const std::vector<Scene>& scenes, bool marks = false) {
-    Game game = startedIn(400, 600);
+    Game game = startedIn(400, 600, scale);
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
         scene.setUp(game);
@@ -115,13 +121,22 @@ void expectEveryScene(const std::vector<Scene>& scenes, bool marks = false) {
 }
 }  // namespace
 
-TEST(SamePicture, BoardsInWindowsOfEverySort) {
+class SamePicture : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override { scale = GetParam(); }
+    void TearDown() override { scale = 1; }
+};
+
+INSTANTIATE_TEST_SUITE_P(, SamePicture, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) { return "AtScale" + std::to_string(info.param); });
+
+TEST_P(SamePicture, BoardsInWindowsOfEverySort) {
     expectEveryScene({
         {"every colour, 400 x 600", [](Game& game) { startGame(game, 400, 600); fillEveryColour(game); }},
         {"a start-of-game board", [](Game& game) { startGame(game, 400, 600); }},
         {"the margins on half pixels, 411 x 613", [](Game& game) { startGame(game, 411, 613); fillEveryColour(game); }},
         {"the window's whole size, 640 x 720", [](Game& game) { startGame(game, 640, 720); fillEveryColour(game); }},
-        {"one column, 39 x 73", [](Game& game) { startGame(game, 39, 73); fillEveryColour(game); }},
+        {"one column, 39 x 73", [](Game& game) { startGame(game, 39 * scale, 73 * scale); fillEveryColour(game); }},
         {"an empty board, only the floor line", [](Game& game) { layOut(game, 413, 617); }},
         {"a bubble in the overflow row, not drawn",
          [](Game& game) {
@@ -132,14 +147,14 @@ TEST(SamePicture, BoardsInWindowsOfEverySort) {
     });
 }
 
-TEST(SamePicture, MovingPartsOverTheBoard) {
+TEST_P(SamePicture, MovingPartsOverTheBoard) {
     const auto start = [](Game& game) {
         startGame(game, 411, 613);
         fillEveryColour(game);
     };
     expectEveryScene({
         {"falling bubbles over the board and past its edges", [&](Game& game) { start(game); addFallingBubbles(game); }},
-        {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7, 0, 1}; }},
+        {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7 / scale, 0, 1}; }},
         {"the bullet beside the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{5, 0}, true, 2.5, 100.5, 0, 1}; }},
         {"the ring straight up", [&](Game& game) { start(game); game.aimAid = true; game.cannon.angle = 90; }},
         {"the barrel level to the left", [&](Game& game) { start(game); game.cannon.angle = 180; }},
@@ -178,7 +193,7 @@ TEST(SamePicture, MovingPartsOverTheBoard) {
 // With colour marks, each scene following the one before it: the bubble
 // taken out and the one written into the grid are drawn again in part, and
 // so are the tiles that the moving parts then reach into.
-TEST(SamePicture, WithColourMarks) {
+TEST_P(SamePicture, WithColourMarks) {
     const auto start = [](Game& game) {
         startGame(game, 411, 613);
         fillEveryColour(game);
@@ -190,10 +205,10 @@ TEST(SamePicture, WithColourMarks) {
         {"a bubble taken out", [&](Game& game) { start(game); game.board.cells[3][7].colour = 0; }},
         {"a bubble written", [&](Game& game) { start(game); game.board.cells[3][7].colour = 5; }},
         {"falling bubbles over the board and past its edges", [&](Game& game) { start(game); addFallingBubbles(game); }},
-        {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7, 0, 1}; }},
+        {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7 / scale, 0, 1}; }},
         {"the ring straight up", [&](Game& game) { start(game); game.aimAid = true; game.cannon.angle = 90; }},
         {"three shots left", [&](Game& game) { start(game); game.shotsLeft = 3; }},
-        {"one column, 39 x 73", [](Game& game) { startGame(game, 39, 73); fillEveryColour(game); }},
+        {"one column, 39 x 73", [](Game& game) { startGame(game, 39 * scale, 73 * scale); fillEveryColour(game); }},
         },
         true);
 }
@@ -201,7 +216,7 @@ TEST(SamePicture, WithColourMarks) {
 // Thousands of falling bubbles, at centres with fractions of every sort,
 // over and past the board, in windows whose projections differ: a disc's
 // edge pixels over kept pixels or over tiles drawn again.
-TEST(SamePicture, FallingBubblesInWindowsOfEverySize) {
+TEST_P(SamePicture, FallingBubblesInWindowsOfEverySize) {
     const auto fallingEverywhere = [](int width, int height) {
         return [width, height](Game& game) {
             startGame(game, width, height);
@@ -212,8 +227,8 @@ TEST(SamePicture, FallingBubblesInWindowsOfEverySize) {
                 return (state >> 8) / 16777216.0;
             };
             for (int i = 0; i < 3000; ++i) {
-                const double x = -12 + next() * (width + 24);
-                const double y = -12 + next() * (height + 24);
+                const double x = -12 + next() * (static_cast<double>(width) / scale + 24);
+                const double y = -12 + next() * (static_cast<double>(height) / scale + 24);
                 game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, x, y, 0, 0});
             }
         };
@@ -223,14 +238,14 @@ TEST(SamePicture, FallingBubblesInWindowsOfEverySize) {
         {"411 x 613", fallingEverywhere(411, 613)},
         {"640 x 720", fallingEverywhere(640, 720)},
         {"333 x 517", fallingEverywhere(333, 517)},
-        {"39 x 73", fallingEverywhere(39, 73)},
+        {"39 x 73", fallingEverywhere(39 * scale, 73 * scale)},
     });
 }
 
 // A window being resized brings a new view every few frames, each drawn
 // whole: none may leave memory behind in the drawing or the GL.
-TEST(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
-    Game game = startedIn(400, 600);
+TEST_P(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
+    Game game = startedIn(400, 600, scale);
     const auto framesInNewViews = [&] {
         for (int i = 0; i < 60; ++i) {
             startGame(game, 300 + i, 500 + 2 * i);
@@ -257,7 +272,7 @@ TEST(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
     EXPECT_LT(least, 1L << 20) << "bytes kept by each 60 frames in new views";
 }
 
-TEST(SamePicture, TheEndScreen) {
+TEST_P(SamePicture, TheEndScreen) {
     expectEveryScene({
         {"lost at 400 x 600", [](Game& game) { startGame(game, 400, 600); game.state = Lost; }},
         {"lost at 411 x 613 with bubbles falling",
@@ -271,7 +286,7 @@ TEST(SamePicture, TheEndScreen) {
 
 // The kept pixels of one frame, then a change of the board, the game or the
 // window: the very next frame shows the change.
-TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
+TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
     struct Change {
         const char* name;
         std::function<void(Game&)> setUp;
@@ -291,15 +306,17 @@ TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
         {"a landing that removes a group",
          [](Game& game) {
              layOut(game, 400, 600);
-             setCells(game.board, {"11111111111111111111", "2222222222222222222", "3..3"});
+             const int cols = game.board.cols;
+             setCells(game.board, {std::string(cols, '1'), std::string(cols - 1, '2'), "3..3"});
              game.nextBubble.colour = 3;
              game.cannon.angle = 90;
          },
          [](Game& game) {
+             const double middle = game.cannon.x;
              game.cannon.x = 30;
              game.fire();
              while (game.bullet.active) game.update(0.01);
-             game.cannon.x = 200;
+             game.cannon.x = middle;
          }},
         {"a pushed row", start,
          [](Game& game) {
@@ -311,7 +328,7 @@ TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
          [&](Game& game) {
              start(game);
              game.state = Lost;
-             show(game, FrameDrawing::Damage, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT);
+             show(game, FrameDrawing::Damage, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, false, scale);
          },
          [](Game& game) { game.reset(); }},
         {"one bubble written straight into the grid", start,
@@ -330,7 +347,7 @@ TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
              b.cells[b.rows - 2][7].colour = 0;
          }},
         {"a bubble in an empty lowest row", [](Game& game) { layOut(game, 411, 613); },
-         [](Game& game) { game.board.cells[game.board.rows - 1][10].colour = 2; }},
+         [](Game& game) { game.board.cells[game.board.rows - 1][game.board.cols / 2].colour = 2; }},
         {"half the board taken away", start,
          [](Game& game) {
              for (int r = 0; r < game.board.rows; r += 2)
@@ -349,7 +366,7 @@ TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
              game.board.cells = cells;
          }},
     };
-    Game game = startedIn(400, 600);
+    Game game = startedIn(400, 600, scale);
     for (const FrameDrawing drawing : {FrameDrawing::Kept, FrameDrawing::Damage})
         for (const Change& c : changes) {
             SCOPED_TRACE(c.name);
@@ -374,7 +391,7 @@ TEST(SamePicture, ABoardThatChangesBetweenTwoFrames) {
 // only the tiles that changed are drawn again and presented, and the window
 // must show what the straightforward drawing shows, pixel for pixel; the
 // pieces each change moves pass over bubbles, the floor line and each other.
-TEST(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
+TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
     struct Change {
         const char* name;
         std::function<void(Game&)> setUp;
@@ -384,7 +401,8 @@ TEST(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
         return [angle](Game& game) {
             startGame(game, 411, 613);
             fillEveryColour(game);
-            for (int r = 18; r < game.board.rows; ++r)
+            // The lower rows empty, where the ring and the bullet go.
+            for (int r = 18 / scale; r < game.board.rows; ++r)
                 for (Cell& cell : game.board.cells[r]) cell.colour = 0;
             game.aimAid = true;
             game.cannon.angle = angle;
@@ -410,12 +428,13 @@ TEST(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
          [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.02); },
          [](Game& game) { game.update(0.004); }},
         {"the bullet across tiles over the bubbles",
-         [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.1); },
+         [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.1 / scale); },
          [](Game& game) { game.bullet.x += 45; game.bullet.y += 70; }},
-        {"the bullet over the barrel", [s = start(90)](Game& game) { s(game); game.bullet = Bullet{Cell{2, 0}, true, 150, 60, 0, 1}; },
-         [](Game& game) { game.bullet.x = 205.5; game.bullet.y = 30.25; }},
+        {"the bullet over the barrel",
+         [s = start(90)](Game& game) { s(game); game.bullet = Bullet{Cell{2, 0}, true, game.cannon.x - 55.5, 60, 0, 1}; },
+         [](Game& game) { game.bullet.x = game.cannon.x; game.bullet.y = 30.25; }},
         {"the bullet switched off",
-         [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.1); },
+         [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.1 / scale); },
          [](Game& game) { game.bullet.active = false; }},
         {"falling bubbles a step on", [s = start(60), fall](Game& game) { s(game); fall(game); }, [](Game& game) { game.stepFalling(0.03); }},
         {"falling bubbles over the barrel and the indicator",
@@ -429,13 +448,13 @@ TEST(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
         {"fewer than none", [s = start(60)](Game& game) { s(game); game.shotsLeft = 0; }, [](Game& game) { game.shotsLeft = -1; }},
         {"a small window with the barrel upright",
          [](Game& game) {
-             startGame(game, 39, 73);
+             startGame(game, 39 * scale, 73 * scale);
              fillEveryColour(game);
              game.cannon.angle = 80;
          },
          [](Game& game) { game.cannon.angle = 90; }},
     };
-    Game game = startedIn(400, 600);
+    Game game = startedIn(400, 600, scale);
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
         c.setUp(game);
@@ -453,8 +472,8 @@ TEST(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
 
 // A window that was covered or hidden may have lost what it showed: the
 // next frame draws and presents it whole, whatever changed.
-TEST(SamePicture, AWindowThatMayHaveLostItsPixels) {
-    Game game = startedIn(400, 600);
+TEST_P(SamePicture, AWindowThatMayHaveLostItsPixels) {
+    Game game = startedIn(400, 600, scale);
     game.aimAid = true;
     for (const int status : {GLUT_FULLY_RETAINED, GLUT_PARTIALLY_RETAINED, GLUT_FULLY_COVERED, GLUT_HIDDEN}) {
         SCOPED_TRACE(status);
@@ -472,7 +491,7 @@ TEST(SamePicture, AWindowThatMayHaveLostItsPixels) {
 // as the kept one, and where it cannot keep pixels in a texture, the kept
 // drawing draws as the straightforward one: frame after frame, as the game
 // changes, the window shows the same pixels.
-TEST(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
+TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
     struct Lack {
         const char* name;
         bool partialPresents;
@@ -502,7 +521,7 @@ TEST(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
                              Lack{"neither", true, true}}) {
         SCOPED_TRACE(lack.name);
         testDrawings().offers.withhold(lack.partialPresents, lack.textures);
-        Game game = startedIn(400, 600);
+        Game game = startedIn(400, 600, scale);
         for (const Scene& scene : scenes) {
             SCOPED_TRACE(scene.name);
             scene.setUp(game);

@@ -11,7 +11,8 @@
 #include <stdexcept>
 
 Program::Program(const std::string& path, const std::string& display,
-                 const std::vector<std::string>& args) {
+                 const std::vector<std::string>& args,
+                 const std::vector<std::pair<std::string, std::string>>& environment) {
     int out[2];
     int err[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe failed");
@@ -35,6 +36,8 @@ Program::Program(const std::string& path, const std::string& display,
         close(out[0]);
         close(err[0]);
         setenv("DISPLAY", display.c_str(), 1);
+        unsetenv("GDK_SCALE");
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         execv(path.c_str(), argv.data());
         _exit(127);
     }

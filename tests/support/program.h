@@ -7,14 +7,18 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Program {
 public:
-    // Starts `path` with `args` on the X display `display`; throws
-    // std::runtime_error when it cannot be started.
+    // Starts `path` with `args` on the X display `display`, and the
+    // environment variables `environment` set, name and value; throws
+    // std::runtime_error when it cannot be started. GDK_SCALE, which the
+    // desktop running the tests may set, is unset unless given.
     Program(const std::string& path, const std::string& display,
-            const std::vector<std::string>& args = {});
+            const std::vector<std::string>& args = {},
+            const std::vector<std::pair<std::string, std::string>>& environment = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

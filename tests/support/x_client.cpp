@@ -53,7 +53,7 @@ Rgb Image::at(int x, int y) const {
 }
 
 Rgb Image::scene(double x, double y) const {
-    return at(static_cast<int>(std::floor(x)), height - 1 - static_cast<int>(std::floor(y)));
+    return at(static_cast<int>(std::floor(x * unit)), height - 1 - static_cast<int>(std::floor(y * unit)));
 }
 
 XClient::XClient(const std::string& display) {
@@ -147,6 +147,12 @@ Image XClient::capture(XWindow window) {
                 static_cast<std::uint32_t>(XGetPixel(x, col, row) & 0xFFFFFF);
     XDestroyImage(x);
     return image;
+}
+
+void XClient::setResources(const std::string& resources) {
+    XChangeProperty(dpy_, root(), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+    sync();
 }
 
 void XClient::resize(XWindow window, int width, int height) {

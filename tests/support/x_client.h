@@ -42,11 +42,14 @@ struct Image {
     int height = 0;
     std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, or OFF_SCREEN
     static constexpr std::uint32_t OFF_SCREEN = 0xFF000000;
+    // The pixels a unit of the game's scene takes across and up.
+    int unit = 1;
 
     bool empty() const { return pixels.empty(); }
     // (-1, -1, -1) outside the image or off the screen.
     Rgb at(int x, int y) const;
-    // The pixel under a point of the game's scene: origin bottom-left, y up.
+    // The pixel under a point of the game's scene: origin bottom-left, y up,
+    // `unit` pixels a unit.
     Rgb scene(double x, double y) const;
 };
 
@@ -80,6 +83,10 @@ public:
     // The window's pixels; empty when the window is gone or not viewable.
     // The part of the window off the screen reads as (-1, -1, -1).
     Image capture(XWindow window);
+    // Sets the X resources of the display, as xrdb does: the
+    // RESOURCE_MANAGER property of the root window, which programs read
+    // when they open the display.
+    void setResources(const std::string& resources);
     // Asks the server to resize the window, as a user dragging its edge would
     // through a window manager.
     void resize(XWindow window, int width, int height);

@@ -1,0 +1,42 @@
+#pragma once
+// The pixels a scene unit takes in the window: the scale the desktop asks of
+// X programs on a dense screen, or the player's --scale. Free of X, so that
+// tests can call it; app/desktop.h reads what the X server says.
+#include <optional>
+#include <string>
+
+// The start-up window at scale 1: its place on the screen and its size, in
+// pixels. At scale s the size is s times this; the place stays.
+constexpr int START_X = 100;
+constexpr int START_Y = 50;
+constexpr int START_WIDTH = 400;
+constexpr int START_HEIGHT = 600;
+
+// A scale as --scale takes it: a whole number from 1 to 1000 (more than any
+// screen can hold), in decimal digits alone; nothing for anything else.
+std::optional<int> readScale(const char* text);
+
+// The scale the desktop asks for: GDK_SCALE where it holds a whole number
+// from 1 up, since the desktop sets it for exactly this and GTK lets it
+// override the resources; otherwise the X resource Xft.dpi, which the
+// desktops set to 96 times their scale, over 96 and rounded to the nearest
+// whole number, halves up, at least 1; 1 where neither says anything usable.
+// Either may be null.
+int desktopScale(const char* gdkScale, const char* xftDpi);
+
+// The largest scale at which the start-up window, at its place, lies wholly
+// on a screen of this size; at least 1.
+int largestScale(int screenWidth, int screenHeight);
+
+struct ScaleChoice {
+    int scale = 1;
+    // Not empty when the scale asked for is refused: the line that says why.
+    std::string refusal;
+};
+
+// The scale to play at: the one asked for on the command line, refused when
+// the window would not fit on the screen; otherwise the desktop's, lowered
+// to what fits. A screen of size 0 is one not known, on which everything
+// fits.
+ScaleChoice chooseScale(std::optional<int> asked, const char* gdkScale, const char* xftDpi,
+                        int screenWidth, int screenHeight);

@@ -1,0 +1,177 @@
+// The desktop's scale on dense screens: at scale s the window is s times as
+// large and shows the same game, every length s times as long, and the
+// pointer aims by the scene's units.
+#include <cstdint>
+
+#include "app/aim.h"
+#include "render/picture/disc.h"
+#include "tests/e2e/game_window.h"
+
+namespace {
+
+// Large enough for the start window at scale 2, at its place: 900 x 1250.
+constexpr int SCREEN_WIDTH = 1600;
+constexpr int SCREEN_HEIGHT = 1400;
+
+class AtScale2 : public GameWindowTest {
+protected:
+    AtScale2() {
+        arguments = {"--scale", "2"};
+        screenWidth = SCREEN_WIDTH;
+        screenHeight = SCREEN_HEIGHT;
+        scale = 2;
+    }
+};
+
+TEST_F(AtScale2, TheWindowIsTwiceAsLargeAndShowsTheSameGameWithEveryCellAtTwiceItsPlace) {
+    // SetUp saw the game of scale 1 in every cell's centre at twice its place.
+    EXPECT_EQ(x->geometry(window), (Rect{100, 50, 800, 1200}));
+    // Each disc is twice as large: 7 units from its centre, 14 pixels, is
+    // still the disc.
+    const Image image = frame();
+    const Board& b = model.board;
+    int discs = 0;
+    for (int r = 0; r < b.rows; ++r)
+        for (int c = 0; c < b.cols; ++c) {
+            const int colour = b.cells[r][c].colour;
+            if (colour == 0) continue;
+            const Point p = b.cellCentre(r, c);
+            for (const auto& d : {Point{7, 0}, Point{-7, 0}, Point{0, 7}, Point{0, -7}})
+                EXPECT_TRUE(looksLike(image.scene(p.x + d.x, p.y + d.y), rgbOf(Palette[colour])))
+                    << "cell (" << r << ", " << c << ") at " << d.x << ", " << d.y << keep(image);
+            ++discs;
+        }
+    EXPECT_GT(discs, 0);
+    // The floor line, 2 units wide, is 4 pixels wide on the board's bottom
+    // edge, 20 units up: the pixel rows from 38 to 41.
+    for (const double y : {19.25, 19.75, 20.25, 20.75}) EXPECT_EQ(image.scene(100, y), BLACK) << y;
+    for (const double y : {18.75, 21.25}) EXPECT_EQ(image.scene(100, y), WHITE) << y;
+    EXPECT_EQ(program->out(), banner());
+    EXPECT_EQ(program->err(), "");
+}
+
+TEST_F(AtScale2, APointerAtTwiceAPositionAimsAsThatPositionDoesAtScale1) {
+    for (const auto& [wx, wy] : {std::pair{300, 350}, {60, 420}, {390, 120}}) {
+        SCOPED_TRACE(std::to_string(wx) + ", " + std::to_string(wy));
+        x->movePointerIn(window, 2 * wx, 2 * wy);
+        model.cannon.angle = *aimAngle(model.cannon, 600, wx, wy);
+        ASSERT_TRUE(shows([&](const Image& i) { return barrelAlong(i, model.cannon, model.cannon.angle); },
+                          "the barrel at " + std::to_string(model.cannon.angle) + " degrees"));
+        fire();
+    }
+    EXPECT_EQ(program->err(), "");
+}
+
+TEST_F(AtScale2, FullScreenLaysTheBoardOutForTheScreenInUnits) {
+    aimAt(600, 700);
+    type('f');
+    const Rect screen = x->screen();
+    ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
+    model.fitWindow(screen.width / 2.0, screen.height / 2.0);
+    ASSERT_EQ(model.board.cols, SCREEN_WIDTH / 2 / CELL_SIZE);
+    EXPECT_TRUE(showsGame(model));
+    type('f');
+    const Rect start{100, 50, 800, 1200};
+    ASSERT_TRUE(hasGeometry(800, 1200, &start));
+    model.fitWindow(400, 600);
+    EXPECT_TRUE(showsGame(model));
+    EXPECT_EQ(program->err(), "");
+}
+
+// The scale the desktop sets, and --scale over it.
+struct DesktopSetting {
+    const char* name;
+    std::string resources;
+    std::vector<std::pair<std::string, std::string>> environment;
+    std::vector<std::string> arguments;
+    int scale;
+};
+
+void PrintTo(const DesktopSetting& d, std::ostream* os) { *os << d.name; }
+
+class DesktopScale : public GameWindowTest, public ::testing::WithParamInterface<DesktopSetting> {
+protected:
+    DesktopScale() {
+        resources = GetParam().resources;
+        environment = GetParam().environment;
+        arguments = GetParam().arguments;
+        screenWidth = SCREEN_WIDTH;
+        screenHeight = SCREEN_HEIGHT;
+        scale = GetParam().scale;
+    }
+};
+
+TEST_P(DesktopScale, SetsTheWindowsSizeAndTheGamesScale) {
+    // SetUp saw the game of scale 1 at this scale.
+    EXPECT_EQ(x->geometry(window), (Rect{100, 50, 400 * scale, 600 * scale}));
+    EXPECT_EQ(program->err(), "");
+}
+
+const std::string DPI_192 = "Xft.dpi:\t192\nXft.antialias:\t1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    , DesktopScale,
+    ::testing::Values(DesktopSetting{"XftDpi192", DPI_192, {}, {}, 2},
+                      DesktopSetting{"XftDpi192ButScale1Asked", DPI_192, {}, {"--scale", "1"}, 1},
+                      DesktopSetting{"GdkScale2", "", {{"GDK_SCALE", "2"}}, {}, 2},
+                      DesktopSetting{"GdkScale1OverXftDpi192", DPI_192, {{"GDK_SCALE", "1"}}, {}, 1},
+                      // 3 would not fit on the screen.
+                      DesktopSetting{"XftDpi288LoweredToWhatFits", "Xft.dpi: 288\n", {}, {}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The end screen of a program at this scale, in a window 400 x 60 units: a
+// shot straight up starts in the top row's bubbles and loses at once. Two of
+// the three lines fit, the third falls below the window, at each scale.
+Image endScreenAt(int scale) {
+    XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
+    Program program(BUBBLE_SHOOTER, xvfb.display(), {"--scale", std::to_string(scale)});
+    XClient x(xvfb.display());
+    XWindow window = 0;
+    EXPECT_TRUE(waitUntil([&] { return (window = x.findWindow(WINDOW_TITLE)) != 0; })) << program.err();
+    x.resize(window, 400 * scale, 60 * scale);
+    EXPECT_TRUE(waitUntil([&] { return x.capture(window).height == 60 * scale; }));
+    x.movePointerIn(window, 200 * scale, 0);
+    Image image;
+    const auto shown = [&] {
+        x.click(1);
+        image = x.capture(window);
+        bool yellow = false;
+        for (const std::uint32_t p : image.pixels) {
+            if (p != 0x000000 && p != 0xFFFF00) return false;
+            yellow = yellow || p == 0xFFFF00;
+        }
+        return yellow;
+    };
+    EXPECT_TRUE(waitUntil(shown)) << "no end screen";
+    x.type('q');
+    EXPECT_EQ(program.waitForExit(DEADLINE), 0);
+    EXPECT_EQ(program.err(), "");
+    return image;
+}
+
+TEST(EndScreenAtScale2, IsTheOneOfScale1WithEveryPixelTwiceAsLarge) {
+    const Image one = endScreenAt(1);
+    const Image two = endScreenAt(2);
+    ASSERT_EQ(one.width, 400);
+    ASSERT_EQ(two.width, 800);
+    ASSERT_EQ(two.height, 2 * one.height);
+    int differing = 0;
+    for (int y = 0; y < two.height; ++y)
+        for (int x = 0; x < two.width; ++x) differing += two.at(x, y) != one.at(x / 2, y / 2);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(ScaleAskedFor, ThatDoesNotFitOnTheScreenIsRefusedAndOpensNoWindow) {
+    XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
+    Program program(BUBBLE_SHOOTER, xvfb.display(), {"--marks", "--scale", "3"});
+    const auto status = program.waitForExit(DEADLINE);
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_EQ(*status, 2);
+    EXPECT_EQ(program.out(), "");
+    EXPECT_EQ(program.err(),
+              "bubble-shooter: scale '3' does not fit on the screen, 1600 x 1400: at most 2\n"
+              "Try 'bubble-shooter --help'.\n");
+    EXPECT_EQ(XClient(xvfb.display()).findWindow(WINDOW_TITLE), 0u);
+}
+
+}  // namespace
