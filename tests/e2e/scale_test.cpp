@@ -57,13 +57,13 @@ TEST_F(AtScale2, APointerAtTwiceAPositionAimsAsThatPositionDoesAtScale1) {
         model.cannon.angle = *aimAngle(model.cannon, 600, wx, wy);
         ASSERT_TRUE(shows([&](const Image& i) { return barrelAlong(i, model.cannon, model.cannon.angle); },
                           "the barrel at " + std::to_string(model.cannon.angle) + " degrees"));
-        fire();
+        ASSERT_TRUE(fire());
     }
     EXPECT_EQ(program->err(), "");
 }
 
 TEST_F(AtScale2, FullScreenLaysTheBoardOutForTheScreenInUnits) {
-    aimAt(600, 700);
+    ASSERT_TRUE(aimAt(600, 700));
     type('f');
     const Rect screen = x->screen();
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));

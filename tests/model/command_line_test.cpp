@@ -22,7 +22,7 @@ Read read(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    Read r{readCommandLine(static_cast<int>(args.size()), argv.data()), {}};
+    Read r{readCommandLine(static_cast<int>(args.size()), argv.data()), {}, {}};
     if (r.line.command == Command::Play) {
         EXPECT_FALSE(r.line.glutArguments.empty());
         EXPECT_EQ(r.line.glutArguments.back(), nullptr);
