@@ -11,3 +11,4 @@ Game game(400.0, 600.0);
 bool fullScreen = false;
 bool firstFrame = true;
 std::int32_t lastStampMs = 0;
+bool repeatsAsPresses = false;

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/key_repeat.h"
 #include "app/pointer_events.h"
 #include "app/shell.h"
 #include "app/window_identity.h"
@@ -59,10 +60,12 @@ int main(int argc, char** argv) {
     glutCreateWindow("Quorrin - Project 1");
     identifyWindow();
     useCorePointerEvents();
+    repeatsAsPresses = askForRepeatsAsPresses();
     game.reset();
     glutDisplayFunc(onDisplay);
     glutKeyboardFunc(onKeyboard);
     glutSpecialFunc(onSpecialKey);
+    glutSpecialUpFunc(onSpecialKeyUp);
     glutMouseFunc(onMouse);
     glutMotionFunc(onMotion);
     glutPassiveMotionFunc(onMotion);
