@@ -52,7 +52,8 @@ void roundDot(double radius) {
     glEnd();
 }
 
-// A round dot in the middle, well smaller than the square.
+// A round dot in the middle, small enough that in its halo (below) it is
+// still well smaller than the square and the triangle.
 void dot() { roundDot(2.0); }
 
 // A level bar across the middle.
