@@ -27,6 +27,7 @@ void discVertices() {
 // Every disc of every drawing comes through here: the board's bubbles, the
 // bullet, the falling bubbles and the shots indicator.
 void Cell::drawDisc() const {
+    if (colourMarks() && drawMarkedDisc(colour)) return;
     glColor3fv(Palette[colour]);
     glPushMatrix();
     glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
@@ -34,7 +35,6 @@ void Cell::drawDisc() const {
     discVertices();
     glEnd();
     glPopMatrix();
-    if (colourMarks()) drawColourMark(colour);
 }
 
 void drawDiscAt(const Cell& cell, double x, double y) {

@@ -129,15 +129,17 @@ void drawMark(int colour, bool black) {
 
 // Yellow, cyan and green are about as light as the window's white, in grey
 // and in every colour vision, and a light disc's edge fades into it: a
-// marked disc has a black rim from its own edge in to RIM_INSIDE. The rim is
-// the whole disc in black, drawn with the disc's own vertices so it covers
-// exactly the disc's pixels, and the colour again inside it; the disc's
-// extent, and so every bound worked out from its radius, stays as it is.
-// At least one pixel deep wherever the disc meets the window, inside the
-// 12-gon's sides at 7.73 from the centre, and clear of every mark's corners.
+// marked disc has a black rim from its own edge in to RIM_INSIDE. It is
+// drawn as the disc in black, with the disc's own vertices, so it covers
+// exactly the disc's pixels, and the colour over it as a smaller disc: two
+// polygons, as cheap to draw as the disc and a band around it would be
+// dear in vertices. The disc's extent, and so every bound worked out from
+// its radius, stays as it is. The rim is at least one pixel deep wherever
+// the disc meets the window, inside the 12-gon's sides at 7.73 from the
+// centre, and clear of every mark's corners.
 constexpr double RIM_INSIDE = 6.9;
 
-void rimmed(int colour) {
+void rimmedDisc(int colour) {
     glPushMatrix();
     glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
     glColor3f(0, 0, 0);
@@ -156,9 +158,10 @@ void rimmed(int colour) {
 void setColourMarks(bool on) { marksOn = on; }
 bool colourMarks() { return marksOn; }
 
-void drawColourMark(int colour) {
-    if (colour < 1 || colour > 6) return;
-    rimmed(colour);
+bool drawMarkedDisc(int colour) {
+    if (colour < 1 || colour > 6) return false;
+    rimmedDisc(colour);
     drawMark(colour, blackOn(colour));
+    return true;
 }
 void drawColourMarkOnWhite(int colour) { drawMark(colour, true); }

@@ -11,11 +11,12 @@
 void setColourMarks(bool on);
 bool colourMarks();
 
-// The rim and the mark of a colour centred at the current origin, in window
-// units, in the inks that stand out on a disc of that colour; nothing for a
-// colour with no mark. Cell::drawDisc draws it over every disc while marks are on.
-// Leaves the current colour at the colour's Palette entry, as the disc did.
-void drawColourMark(int colour);
+// The disc of a colour with its rim and its mark, centred at the current
+// origin, in window units, the mark in the inks that stand out on that
+// colour; Cell::drawDisc draws it in place of the plain disc while marks are
+// on. Leaves the current colour at the colour's Palette entry, as the plain
+// disc does. False, drawing nothing, for a colour with no mark.
+bool drawMarkedDisc(int colour);
 // The same mark in black, with no rim, for the targeting aid's ring: inside
 // it the window's white shows, not the colour.
 void drawColourMarkOnWhite(int colour);
