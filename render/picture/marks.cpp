@@ -132,11 +132,11 @@ void drawMark(int colour, bool black) {
 // marked disc has a black rim from its own edge in to RIM_INSIDE. It is
 // drawn as the disc in black, with the disc's own vertices, so it covers
 // exactly the disc's pixels, and the colour over it as a smaller disc: two
-// polygons, as cheap to draw as the disc and a band around it would be
-// dear in vertices. The disc's extent, and so every bound worked out from
-// its radius, stays as it is. The rim is at least one pixel deep wherever
-// the disc meets the window, inside the 12-gon's sides at 7.73 from the
-// centre, and clear of every mark's corners.
+// polygons in place of the plain one (the plain disc with the two over it
+// drew frames of many falling discs half as fast again). The disc's extent,
+// and so every bound worked out from its radius, stays as it is. The rim is
+// at least one pixel deep wherever the disc meets the window, inside the
+// 12-gon's sides at 7.73 from the centre, and clear of every mark's corners.
 constexpr double RIM_INSIDE = 6.9;
 
 void rimmedDisc(int colour) {
