@@ -14,3 +14,4 @@ bool colourMarks = false;
 bool fullScreen = false;
 bool firstFrame = true;
 std::int32_t lastStampMs = 0;
+bool repeatsAsPresses = false;

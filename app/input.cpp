@@ -38,6 +38,13 @@ namespace {
 void fireWhilePlaying() {
     if (game.state == Playing) game.fire();
 }
+
+// Up fires once a press, as the mouse button does however long it is held:
+// set from a press of Up to its release, while the server repeats the key
+// as presses alone. (A release that went to another window, the focus having
+// moved while Up was held, leaves it set: the next press then fires nothing,
+// and its release clears it.)
+bool upHeld = false;
 }  // namespace
 
 void onSpecialKey(int key, int, int) {
@@ -50,11 +57,20 @@ void onSpecialKey(int key, int, int) {
             game.cannon.angle = turnedAim(game.cannon, windowWidth, windowHeight, -turn, pixelsPerUnit);
             break;
         case GLUT_KEY_UP:
-            fireWhilePlaying();
+            if (!upHeld) fireWhilePlaying();
+            upHeld = repeatsAsPresses;
+            break;
+        case GLUT_KEY_DOWN:
+            // Straight up, where a player on the keys starts from.
+            game.cannon.angle = 90;
             break;
         default:
             break;
     }
+}
+
+void onSpecialKeyUp(int key, int, int) {
+    if (key == GLUT_KEY_UP) upHeld = false;
 }
 
 void onMouse(int button, int state, int, int) {

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/desktop.h"
+#include "app/key_repeat.h"
 #include "app/pointer_events.h"
 #include "app/scale.h"
 #include "app/shell.h"
@@ -76,10 +77,12 @@ int main(int argc, char** argv) {
     glutCreateWindow("Quorrin - Project 1");
     identifyWindow();
     useCorePointerEvents();
+    repeatsAsPresses = askForRepeatsAsPresses();
     game.reset();
     glutDisplayFunc(onDisplay);
     glutKeyboardFunc(onKeyboard);
     glutSpecialFunc(onSpecialKey);
+    glutSpecialUpFunc(onSpecialKeyUp);
     glutMouseFunc(onMouse);
     glutMotionFunc(onMotion);
     glutPassiveMotionFunc(onMotion);

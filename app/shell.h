@@ -23,6 +23,9 @@ extern bool colourMarks;
 extern bool fullScreen;
 extern bool firstFrame;
 extern std::int32_t lastStampMs;
+// Whether the X server repeats a held key as presses alone (set once by main):
+// only then can a repeat of Up be told from a new press.
+extern bool repeatsAsPresses;
 
 void onReshape(int width, int height);
 // Asks for full screen: the whole screen from its top-left corner, with or
@@ -40,8 +43,10 @@ void setProjection(int width, int height, int pixelsPerUnit);
 void checkGLErrors(const char* label);
 
 void onKeyboard(unsigned char key, int x, int y);
-// The arrow keys: Left and Right turn the cannon, Up fires.
+// The arrow keys: Left and Right turn the cannon, Up fires once a press,
+// Down points the cannon straight up.
 void onSpecialKey(int key, int x, int y);
+void onSpecialKeyUp(int key, int x, int y);
 void onMouse(int button, int state, int x, int y);
 void onMotion(int x, int y);
 void onIdle();

@@ -30,9 +30,9 @@ void drawTwelveGon(GLenum mode) {
 // Every disc of every drawing comes through here: the board's bubbles, the
 // bullet, the falling bubbles and the shots indicator.
 void Cell::drawDisc(bool marks) const {
+    if (marks && drawMarkedDisc(colour)) return;
     glColor3fv(Palette[colour]);
     drawTwelveGon(GL_POLYGON);
-    if (marks) drawColourMark(colour);
 }
 
 void drawDiscAt(const Cell& cell, double x, double y, bool marks) {

@@ -1,5 +1,6 @@
 // The colour marks: six shapes told apart by their outline alone, each in
-// the ink, black or white, that stands out on its colour.
+// the ink, black or white, that stands out on its colour, and a black rim
+// that sets every marked disc off the window's white.
 #include "render/picture/marks.h"
 
 #include <GL/gl.h>
@@ -42,12 +43,15 @@ struct UnitCircle {
 };
 const UnitCircle circle;
 
-// A round dot in the middle, well smaller than the square.
-void dot() {
+void roundDot(double radius) {
     glBegin(GL_POLYGON);
-    for (int j = 0; j < SIDES; ++j) glVertex2d(2.75 * circle.x[j], 2.75 * circle.y[j]);
+    for (int j = 0; j < SIDES; ++j) glVertex2d(radius * circle.x[j], radius * circle.y[j]);
     glEnd();
 }
+
+// A round dot in the middle, small enough that in its halo (below) it is
+// still well smaller than the square and the triangle.
+void dot() { roundDot(2.0); }
 
 // A level bar across the middle.
 void bar() { rectangle(5.25, 1.75); }
@@ -86,8 +90,8 @@ void (*const shapes[7])() = {nullptr, dot, bar, cross, ring, triangle, square};
 // ratio of relative luminances (each plus 0.05) that legibility guidelines
 // use: white on blue, black on the five others. The colour-blind views
 // (protanopia, deuteranopia) agree but for red, which a protanope sees dark
-// and a deuteranope light; for red the worse of the two views is near
-// alike for either ink, and black is the better for normal sight.
+// and a deuteranope light: red's mark is black, the better for normal
+// sight, with a halo of white (drawMark).
 bool blackOn(int colour) {
     const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     const float* rgb = Palette[colour];
@@ -95,16 +99,58 @@ bool blackOn(int colour) {
     return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05);
 }
 
-void drawMark(int colour, bool black) {
-    if (colour < 1 || colour > 6) return;
+void ink(bool black) {
     if (black)
         glColor3f(0, 0, 0);
     else
         glColor3f(1, 1, 1);
+}
+
+// Red is the one colour no single ink serves in every colour vision: black
+// stands 5.3 : 1 on it in normal sight but 3.3 : 1 for a protanope, who
+// sees red dark; white is 4.0 and 6.4. So red's dot is black in a white
+// halo, each ink reading where the other is weak, and the halo only widens
+// the dot, keeping its round outline.
+constexpr double HALO = 3.0;
+
+void drawMark(int colour, bool black) {
+    if (colour < 1 || colour > 6) return;
+    if (colour == 1) {
+        ink(false);
+        roundDot(HALO);
+    }
+    ink(black);
     shapes[colour]();
     glColor3fv(Palette[colour]);
 }
+
+// Yellow, cyan and green are about as light as the window's white, in grey
+// and in every colour vision, and a light disc's edge fades into it: a
+// marked disc has a black rim from its own edge in to RIM_INSIDE. It is
+// drawn as the disc in black, with the disc's own vertices, so it covers
+// exactly the disc's pixels, and the colour over it as a smaller disc: two
+// polygons in place of the plain one (the plain disc with the two over it
+// drew frames of many falling discs half as fast again). The disc's extent,
+// and so every bound worked out from its radius, stays as it is. The rim is
+// at least one pixel deep wherever the disc meets the window, inside the
+// 12-gon's sides at 7.73 from the centre, and clear of every mark's corners.
+constexpr double RIM_INSIDE = 6.9;
+
+void rimmedDisc(int colour) {
+    glColor3f(0, 0, 0);
+    drawTwelveGon(GL_POLYGON);
+    glPushMatrix();
+    glScaled(RIM_INSIDE / BUBBLE_RADIUS, RIM_INSIDE / BUBBLE_RADIUS, 1);
+    glColor3fv(Palette[colour]);
+    drawTwelveGon(GL_POLYGON);
+    glPopMatrix();
+}
 }  // namespace
 
-void drawColourMark(int colour) { drawMark(colour, blackOn(colour)); }
+bool drawMarkedDisc(int colour) {
+    if (colour < 1 || colour > 6) return false;
+    rimmedDisc(colour);
+    drawMark(colour, blackOn(colour));
+    return true;
+}
 void drawColourMarkOnWhite(int colour) { drawMark(colour, true); }

@@ -7,13 +7,16 @@
 //
 // The marks, by colour: 1 red a dot, 2 green a level bar, 3 blue an upright
 // cross, 4 cyan a ring, 5 magenta a triangle pointing up, 6 yellow a square;
-// white on blue, black on the others. The grey of the shots indicator has
-// none.
-// The mark of a colour centred at the current origin, in window units, in
-// the ink that stands out on a disc of that colour; nothing for a colour
-// with no mark. Cell::drawDisc draws it over every disc when asked to.
-// Leaves the current colour at the colour's Palette entry, as the disc did.
-void drawColourMark(int colour);
-// The same mark in black, for the targeting aid's ring: inside it the
-// window's white shows, not the colour.
+// white on blue, black in a white halo on red, black on the others. A
+// marked disc also has a black rim inside its edge, so that it stands out
+// from the window's white. The grey of the shots indicator has neither.
+
+// The disc of a colour with its rim and its mark, centred at the current
+// origin, in window units, the mark in the inks that stand out on that
+// colour; Cell::drawDisc draws it in place of the plain disc when asked for
+// marks. Leaves the current colour at the colour's Palette entry, as the
+// plain disc does. False, drawing nothing, for a colour with no mark.
+bool drawMarkedDisc(int colour);
+// The same mark in black, with no rim, for the targeting aid's ring: inside
+// it the window's white shows, not the colour.
 void drawColourMarkOnWhite(int colour);

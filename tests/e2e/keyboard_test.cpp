@@ -1,9 +1,12 @@
-// Playing with the keyboard alone: Left and Right aim, Up fires, and the
-// pointer never moves over the window.
-#include <X11/keysym.h>
-
+// Playing with the keyboard alone: Left and Right aim, Up fires, Down points
+// straight up, and the pointer never moves over the window.
 #include "app/aim.h"
 #include "tests/e2e/game_window.h"
+
+// After the test headers, whose names the X macros would clash with.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -122,6 +125,68 @@ TEST_F(Keyboard, APointerMoveTakesTheAimBackAndTheKeysTurnOnFromIt) {
     ASSERT_TRUE(showsAim());
     EXPECT_FALSE(barrelAlong(frame(), model.cannon, 45.0));
 }
+
+TEST_F(Keyboard, DownPointsStraightUpAndUpFiresThere) {
+    turn(XK_Left, 30);
+    ASSERT_TRUE(showsAim());
+    x->pressKeysym(XK_Down);
+    model.cannon.angle = 90;
+    ASSERT_TRUE(showsAim());
+    ASSERT_NO_FATAL_FAILURE(fireWithUp());
+    // Right above the cannon, in the middle of the board's lowest dealt row.
+    ASSERT_TRUE(showsGame(model));
+    EXPECT_EQ(program->err(), "");
+}
+
+// A held Up fires one shot however often the X server repeats it, under a
+// window manager as with none. The server repeats it fast here, and the test
+// sees the repeats itself, as presses of Up sent to the game's window.
+class HeldUp : public GameWindowTest, public ::testing::WithParamInterface<Desktop> {
+protected:
+    HeldUp() : GameWindowTest(GetParam()) {
+        if (GetParam() == Desktop::Bare) pointerAtStart = {300, 350};
+    }
+};
+
+TEST_P(HeldUp, FiresOnceHoweverLongItIsHeld) {
+    Display* const d = x->display();
+    XAutoRepeatOn(d);
+    ASSERT_TRUE(XkbSetAutoRepeatRate(d, XkbUseCoreKbd, 100, 20));
+    XSelectInput(d, window, KeyPressMask);
+    x->pressKeysym(XK_Down);
+    model.cannon.angle = 90;
+    ASSERT_TRUE(shows([&](const Image& i) { return barrelAlong(i, model.cannon, 90); }, "the barrel straight up"));
+    // The presses of Up seen so far, the real one first.
+    const KeyCode up = XKeysymToKeycode(d, XK_Up);
+    int presses = 0;
+    const auto count = [&] {
+        while (XPending(d) > 0) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == KeyPress && e.xkey.keycode == up) ++presses;
+        }
+        return presses;
+    };
+    x->holdKeysym(XK_Up);
+    const bool repeated = waitUntil([&] { return count() >= 20; });
+    x->releaseKeysym(XK_Up);
+    ASSERT_TRUE(repeated) << "the server repeated Up " << presses - 1 << " times, not 19";
+    model.fire();
+    settle(model);
+    ASSERT_TRUE(showsGame(model));
+    // One more press fires one more shot: a shot more from the hold would
+    // have drawn another colour and put another bubble on the board.
+    x->pressKeysym(XK_Up);
+    model.fire();
+    settle(model);
+    EXPECT_TRUE(showsGame(model));
+    EXPECT_EQ(program->err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeldUp, ::testing::Values(Desktop::Bare, Desktop::WindowManager),
+                         [](const auto& info) {
+                             return std::string(info.param == Desktop::Bare ? "Bare" : "UnderAWindowManager");
+                         });
 
 TEST_F(Keyboard, AHeldKeyTurnsOnAsTheServerRepeatsIt) {
     // One press turns by a degree, which leaves the barrel over its level
