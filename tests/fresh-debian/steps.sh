@@ -18,6 +18,12 @@ copy_helpers() {
 # In the fresh clone, as root.
 in_clone() { inside bash -c "cd /root/bubble-shooter && $1"; }
 
+# The same with a network of its own, for what runs on a virtual display:
+# X's local sockets are named in the network's namespace, not in the
+# fresh system's /tmp, so this keeps the display that xvfb-run takes (:99
+# unless told otherwise) apart from this machine's and another check's.
+apart() { unshare --net "$@"; }
+
 # Whether process PID holds a record lock on the fresh system's FILE.
 holds_lock() {
     local inode
@@ -97,7 +103,7 @@ play_on_virtual_display() {
     offered="$(cat "$WORK/offered" 2>/dev/null)"
     [ -n "$offered" ] || { echo "no way to play without a display was offered"; return 1; }
     need_xdotool || return 1
-    in_clone "${offered% scripts/play} /root/drive-game.sh scripts/play"
+    apart "${INSIDE[@]}" bash -c "cd /root/bubble-shooter && ${offered% scripts/play} /root/drive-game.sh scripts/play" </dev/null
 }
 
 # 3. scripts/package --install must install the package, whose game then
@@ -107,7 +113,7 @@ install_package() {
     in_clone 'scripts/package --install' || return 1
     inside dpkg-query -W -f='| installed: ${Package} ${Version}\n' bubble-shooter || return 1
     need_xdotool || return 1
-    inside xvfb-run -a -s '-screen 0 1280x1024x24' /root/drive-game.sh /usr/games/bubble-shooter \
+    apart "${INSIDE[@]}" xvfb-run -a -s '-screen 0 1280x1024x24' /root/drive-game.sh /usr/games/bubble-shooter </dev/null \
         || { echo "the installed game did not run"; return 1; }
     inside apt-get -qq -y remove bubble-shooter || { echo "apt-get remove failed"; return 1; }
     [ ! -e "$R/usr/games/bubble-shooter" ] || { echo "apt-get remove left /usr/games/bubble-shooter"; return 1; }
