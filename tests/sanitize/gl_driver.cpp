@@ -21,14 +21,15 @@ struct KeepGlDriver {
 // back: Mesa's GLX loads the driver and sets up the display's screens on the
 // first GLX call, which Mesa 25 meets in glutInit (about 100 KiB in some 500
 // blocks, in libGLX_mesa and the libgallium it moved the driver into) and
-// Mesa 22 in glutCreateWindow (about 1 KiB in the driver). A program that
-// only opens a window and closes it leaks the same. So those two calls, and
-// nothing after them, run with the leak check looking away: each stands in
-// for GLUT's own, which it calls. What they allocate is not reported and
-// counts as live, so what those blocks point to is not reported either;
-// every allocation of the drawing and of the tests is checked as before,
-// whatever library makes it. Matching the calls rather than the libraries'
-// file names holds for every Mesa release, whose files are named after it.
+// Mesa 22 in glutCreateWindow (about 1 KiB in the driver); with Mesa 25 a
+// program that only calls glutInit and glutExit leaks the same. So those
+// two calls, and nothing after them, run with the leak check looking away:
+// each stands in for GLUT's own, which it calls. What they allocate is not
+// reported and counts as live, so what those blocks point to is not
+// reported either; every allocation of the drawing and of the tests is
+// checked as before, whatever library makes it. Matching the calls rather
+// than the libraries' file names holds for every Mesa release, whose files
+// are named after it.
 namespace {
 template <typename Function>
 Function glut(const char* name) {
