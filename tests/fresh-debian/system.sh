@@ -54,7 +54,11 @@ mount_at() {
 make_system() {
     local https=()
     [[ "$MAIN_URI$UPDATES_URI$SECURITY_URI" != *https:* ]] || https=(--include=ca-certificates)
-    debootstrap --variant=minbase "${https[@]}" "$RELEASE" "$R" "$MAIN_URI" >>"$LOG" 2>&1 \
+    # A debootstrap older than the release knows no script for it; every
+    # Debian release since 10 is made as unstable ("sid") is.
+    local script=()
+    [ -e "/usr/share/debootstrap/scripts/$RELEASE" ] || script=(/usr/share/debootstrap/scripts/sid)
+    debootstrap --variant=minbase "${https[@]}" "$RELEASE" "$R" "$MAIN_URI" "${script[@]}" >>"$LOG" 2>&1 \
         || die "debootstrap failed: $LOG"
     write_sources
     # Its own mount of itself, private, and private binds of /dev and
