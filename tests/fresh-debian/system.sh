@@ -54,8 +54,9 @@ mount_at() {
 make_system() {
     local https=()
     [[ "$MAIN_URI$UPDATES_URI$SECURITY_URI" != *https:* ]] || https=(--include=ca-certificates)
-    # A debootstrap older than the release knows no script for it; every
-    # Debian release since 10 is made as unstable ("sid") is.
+    # A debootstrap older than the release knows no script for it; it makes
+    # every recent release with its script for unstable ("sid"), to which
+    # those for the others are links.
     local script=()
     [ -e "/usr/share/debootstrap/scripts/$RELEASE" ] || script=(/usr/share/debootstrap/scripts/sid)
     debootstrap --variant=minbase "${https[@]}" "$RELEASE" "$R" "$MAIN_URI" "${script[@]}" >>"$LOG" 2>&1 \
