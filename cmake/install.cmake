@@ -20,8 +20,9 @@ install(FILES data/${BUBBLE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOT
 configure_file(data/${BUBBLE_APP_ID}.metainfo.xml.in ${BUBBLE_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${BUBBLE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
-# The manual page and the changelog are kept compressed, as Debian wants them, without a time stamp in the gzip
-# header, so the same sources give the same package.
+# The manual page and the changelog are kept compressed, as Debian wants
+# them, without a time stamp in the gzip header, so the same sources give
+# the same package.
 configure_file(data/bubble-shooter.6.in bubble-shooter.6 @ONLY)
 configure_file(data/changelog changelog COPYONLY)
 add_custom_command(OUTPUT bubble-shooter.6.gz changelog.gz
