@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     int glutArgc = static_cast<int>(commandLine.glutArguments.size()) - 1;
     forgetVanishedWindowManager(glutArgc, commandLine.glutArguments.data());
     glutInit(&glutArgc, commandLine.glutArguments.data());
+    endWindowManagerCheck();
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
     glutInitWindowPosition(100, 50);
     glutInitWindowSize(400, 600);
