@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     int glutArgc = static_cast<int>(commandLine.glutArguments.size()) - 1;
     forgetVanishedWindowManager(glutArgc, commandLine.glutArguments.data());
     glutInit(&glutArgc, commandLine.glutArguments.data());
+    endWindowManagerCheck();
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
     glutInitWindowPosition(START_X, START_Y);
     glutInitWindowSize(START_WIDTH * pixelsPerUnit, START_HEIGHT * pixelsPerUnit);

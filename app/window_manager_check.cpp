@@ -11,6 +11,8 @@ namespace {
 // request it just sent. Every other error, whichever request it answers,
 // goes to the handler that was there before, which is put back at once.
 XErrorHandler previousHandler = nullptr;
+// The check's connection, kept until GLUT has its own.
+Display* checkConnection = nullptr;
 unsigned long askedSerial = 0;
 bool askedWindowGone = false;
 
@@ -67,5 +69,11 @@ void forgetVanishedWindowManager(int argc, char** argv) {
         if (named != None && checkOf(display, named, check).windowGone) XDeleteProperty(display, root, check);
         XUngrabServer(display);
     }
-    XCloseDisplay(display);
+    XFlush(display);
+    checkConnection = display;
+}
+
+void endWindowManagerCheck() {
+    if (checkConnection) XCloseDisplay(checkConnection);
+    checkConnection = nullptr;
 }

@@ -11,4 +11,11 @@
 // with no window manager and takes its window to full screen itself. Where
 // the named window exists, nothing changes. The display is the one glutInit
 // opens: "-display NAME" in the arguments, or DISPLAY.
+//
+// Its connection stays open until endWindowManagerCheck, called once glutInit
+// has opened GLUT's own. On a server with no other client, as one that
+// xvfb-run has just started, closing it first ends the server's last client,
+// the server resets, and GLUT's connection a moment later may meet the reset
+// and fail ("failed to open display"): one start in five under xvfb-run.
 void forgetVanishedWindowManager(int argc, char** argv);
+void endWindowManagerCheck();

@@ -15,11 +15,14 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 install(TARGETS bubble-shooter RUNTIME DESTINATION ${BUBBLE_INSTALL_GAMESDIR})
 install(FILES data/${BUBBLE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
-install(FILES data/${BUBBLE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+# The metadata and the manual page give the homepage, and the page the
+# version it describes.
+configure_file(data/${BUBBLE_APP_ID}.metainfo.xml.in ${BUBBLE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${BUBBLE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
-# The manual page names the version it describes. It and the changelog are
-# kept compressed, as Debian wants them, without a time stamp in the gzip
-# header, so the same sources give the same package.
+# The manual page and the changelog are kept compressed, as Debian wants
+# them, without a time stamp in the gzip header, so the same sources give
+# the same package.
 configure_file(data/bubble-shooter.6.in bubble-shooter.6 @ONLY)
 configure_file(data/changelog changelog COPYONLY)
 add_custom_command(OUTPUT bubble-shooter.6.gz changelog.gz
@@ -59,6 +62,7 @@ set(CPACK_BUBBLE_PROGRAM ${BUBBLE_INSTALL_GAMESDIR}/bubble-shooter)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # The dependencies are the libraries the executable really links, as
 # dpkg-shlibdeps finds them, not a list kept by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

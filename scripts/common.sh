@@ -106,6 +106,11 @@ need_packages() {
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev zlib1g-dev libxi-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev libxtst-dev zlib1g-dev desktop-file-utils man-db dpkg-dev lintian appstream netpbm openbox)
 
+# What the builds that scripts/test makes are configured with: a warning of
+# either compiler, of any release, stops the build, so that a run on a new
+# system shows the warnings it brings.
+TEST_BUILD_OPTIONS=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+
 # Configures build/ (again only when asked for other options) and builds
 # what has changed: build TARGET [CMAKE_OPTION...]
 build() {

@@ -4,13 +4,15 @@
 # entry that names the installed program and icon and the window's WM_CLASS,
 # AppStream metadata that a software centre takes, icons of the sizes their
 # folders claim, a manual page in section 6 that renders without warnings,
-# and a changelog and metadata that name this version.
+# a changelog and metadata that name this version, and the metadata and the
+# manual page giving the homepage.
 #
-# check_install.sh BUILD_DIR VERSION
+# check_install.sh BUILD_DIR VERSION HOMEPAGE
 set -uo pipefail
 
 build="$1"
 version="$2"
+homepage="$3"
 dest="$(mktemp -d)"
 trap 'rm -rf "$dest"' EXIT
 status=0
@@ -74,6 +76,7 @@ if [ -f "$metainfo" ]; then
     done
     release="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
     [ "$release" = "$version" ] || fail "the metadata's latest release is '$release', not $version"
+    grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "the metadata does not give the homepage $homepage"
 fi
 
 changelog="$dest/usr/share/doc/bubble-shooter/changelog.gz"
@@ -101,6 +104,7 @@ if [ -f "$page" ]; then
     text="$(man -l "$page" 2>/dev/null)"
     [ "$(head -n 1 <<<"$text" | awk '{ print $1 }')" = "BUBBLE-SHOOTER(6)" ] || fail "the manual page is not bubble-shooter(6)"
     grep -q "bubble-shooter $version" <<<"$(tail -n 1 <<<"$text")" || fail "the manual page does not name version $version"
+    grep -qF "$homepage" <<<"$text" || fail "the manual page does not give the homepage $homepage"
 fi
 
 exit $status

@@ -3,12 +3,13 @@
 # the installed files, that Debian's own checker, lintian, finds no error
 # and nothing to warn about in it, and that it depends on the package of
 # every shared library the program links, as the dynamic loader resolves
-# them on this machine.
+# them on this machine; and that its Homepage field gives the homepage.
 #
-# check_package.sh BUILD_DIR
+# check_package.sh BUILD_DIR HOMEPAGE
 set -uo pipefail
 
 build="$1"
+homepage="$2"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 status=0
@@ -36,6 +37,9 @@ for file in usr/games/bubble-shooter usr/share/applications/org.example.bubble_s
             usr/share/icons/hicolor/48x48/apps/bubble-shooter.png; do
     grep -q " \./$file\$" <<<"$contents" || fail "the package lacks $file"
 done
+
+field="$(dpkg-deb -f "$deb" Homepage)"
+[ "$field" = "$homepage" ] || fail "the package's Homepage is '$field', not $homepage"
 
 # Its notes (I:) and pedantic ones (P:) are shown but let pass. It says on
 # standard error that it should not run as root; the tests may.

@@ -1,5 +1,5 @@
 // Linked into the drawing tests of the sanitizer build only: what it takes
-// for LeakSanitizer to judge our code, not Mesa's.
+// for LeakSanitizer to judge our code, not the GL stack's.
 //
 // Mesa unloads its driver (and LLVM with it) when the last GL context and
 // display go, before the leak check at exit. What the driver's own globals
@@ -8,6 +8,7 @@
 // driver open with RTLD_NODELETE keeps its globals mapped, and the leak check
 // sees them as the live roots they are.
 #include <dlfcn.h>
+#include <sanitizer/lsan_interface.h>
 
 namespace {
 struct KeepGlDriver {
@@ -15,10 +16,38 @@ struct KeepGlDriver {
 } keep;
 }  // namespace
 
-// What is left: a few blocks (about 1 KiB, the same in every test) that
-// the software driver allocates for itself and keeps only from other blocks
-// of its own when the context goes; no frame of ours is on their stacks.
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
+// What is left is what GLUT's start-up has the GL libraries set up for the
+// process, and neither glutExit nor closing the display gives all of it
+// back: Mesa's GLX loads the driver and sets up the display's screens on the
+// first GLX call, which Mesa 25 meets in glutInit (about 100 KiB in some 500
+// blocks, in libGLX_mesa and the libgallium it moved the driver into) and
+// Mesa 22 in glutCreateWindow (about 1 KiB in the driver); with Mesa 25 a
+// program that only calls glutInit and glutExit leaks the same. So those
+// two calls, and nothing after them, run with the leak check looking away:
+// each stands in for GLUT's own, which it calls. What they allocate is not
+// reported and counts as live, so what those blocks point to is not
+// reported either; every allocation of the drawing and of the tests is
+// checked as before, whatever library makes it. Matching the calls rather
+// than the libraries' file names holds for every Mesa release, whose files
+// are named after it.
+namespace {
+template <typename Function>
+Function glut(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+extern "C" void glutInit(int* argc, char** argv) {
+    static const auto init = glut<void (*)(int*, char**)>("glutInit");
+    __lsan::ScopedDisabler lookAway;
+    init(argc, argv);
+}
+
+extern "C" int glutCreateWindow(const char* title) {
+    static const auto create = glut<int (*)(const char*)>("glutCreateWindow");
+    __lsan::ScopedDisabler lookAway;
+    return create(title);
+}
 
 // The leak check reads each thread's thread-local blocks as roots. To know
 // where the blocks lie that glibc allocates at run time, for libraries loaded

@@ -12,14 +12,23 @@ void put32(std::vector<unsigned char>& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
 }
 
+void write32(std::ofstream& file, std::uint32_t v) {
+    const char bytes[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    file.write(bytes, sizeof bytes);
+}
+
+// Written piece by piece, the CRC summed over the pieces: copying them into
+// one buffer first made GCC 14 see a write past the end of an empty vector
+// in its inlined insert (-Wstringop-overflow, -Warray-bounds) that is not there.
 void chunk(std::ofstream& file, const char type[4], const std::vector<unsigned char>& data) {
-    std::vector<unsigned char> bytes;
-    put32(bytes, static_cast<std::uint32_t>(data.size()));
-    bytes.insert(bytes.end(), type, type + 4);
-    bytes.insert(bytes.end(), data.begin(), data.end());
+    write32(file, static_cast<std::uint32_t>(data.size()));
+    file.write(type, 4);
+    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     // The CRC covers the type and the data, not the length.
-    put32(bytes, static_cast<std::uint32_t>(crc32(0, bytes.data() + 4, static_cast<uInt>(bytes.size() - 4))));
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+    write32(file, static_cast<std::uint32_t>(crc));
 }
 }  // namespace
 

@@ -1,0 +1,143 @@
+# shellcheck shell=bash
+# Sourced by check.sh: the steps, each a function run in the fresh system's
+# clone of the repository, whose output goes to the log. Lines of it that
+# start with "| " are the step's summary, shown on the terminal too. What a
+# step hands to the next is kept in files under $WORK.
+#
+# Uses: R, WORK, HOLD (seconds to hold the package lock at first), inside,
+# INSIDE, and the helpers beside this file, copied into the system's /root
+# by copy_helpers.
+
+DPKG_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock)
+HOLDER=""
+
+copy_helpers() {
+    install -m 755 "$HERE/hold-package-lock.pl" "$HERE/drive-game.sh" "$R/root/"
+}
+
+# In the fresh clone, as root.
+in_clone() { inside bash -c "cd /root/bubble-shooter && $1"; }
+
+# The same with a network of its own, for what runs on a virtual display:
+# X's local sockets are named in the network's namespace, not in the
+# fresh system's /tmp, so this keeps the display that xvfb-run takes (:99
+# unless told otherwise) apart from this machine's and another check's.
+apart() { unshare --net "$@"; }
+
+# Whether process PID holds a record lock on the fresh system's FILE.
+holds_lock() {
+    local inode
+    inode="$(stat -c %i "$R$2")"
+    awk -v pid="$1" -v inode="$inode" '$2 == "POSIX" && $5 == pid && split($6, id, ":") == 3 && id[3] == inode { found = 1 }
+        END { exit !found }' /proc/locks
+}
+
+# Starts a process in the fresh system that holds dpkg's two locks for
+# SECONDS, and makes sure that it holds them as apt would see.
+start_holder() {
+    "${INSIDE[@]}" perl /root/hold-package-lock.pl "$1" "${DPKG_LOCKS[@]}" </dev/null >"$WORK/holder.out" 2>&1 &
+    HOLDER=$!
+    echo "$HOLDER" >"$WORK/holder.pid"
+    local deadline=$((SECONDS + 20))
+    until grep -qx held "$WORK/holder.out"; do
+        grep -qv held "$WORK/holder.out" && { echo "the lock's holder failed: $(cat "$WORK/holder.out")"; return 1; }
+        [ $SECONDS -lt $deadline ] || { echo "the lock's holder did not take the locks in 20 s"; return 1; }
+        sleep 0.1
+    done
+    local file
+    for file in "${DPKG_LOCKS[@]}"; do
+        holds_lock "$HOLDER" "$file" || { echo "process $HOLDER does not hold $file as apt would see"; return 1; }
+    done
+}
+
+stop_holder() {
+    [ -n "$HOLDER" ] || return 0
+    kill "$HOLDER" 2>/dev/null || true
+    wait "$HOLDER" 2>/dev/null || true
+    HOLDER=""
+}
+
+# The check's own tool for driving the game: xdotool, to find the window and
+# press a key.
+need_xdotool() {
+    [ -z "$(inside sh -c 'command -v xdotool')" ] || return 0
+    echo "the check's own tool, to find the window and press a key: xdotool"
+    inside env DEBIAN_FRONTEND=noninteractive apt-get -qq -y install --no-install-recommends xdotool \
+        || { echo "installing xdotool failed"; return 1; }
+}
+
+# 1. scripts/play must say that there is no display and offer a way that
+# works from here, the one the README gives. With HOLD, the package
+# manager's lock is held for its first HOLD seconds: it must wait, say so
+# once, and go on.
+play_without_display() {
+    if [ "$HOLD" -gt 0 ]; then
+        start_holder "$HOLD" || return 1
+        echo "| the package manager's lock held by process $HOLDER for the first $HOLD s"
+    fi
+    local status=0 start=$SECONDS
+    in_clone scripts/play 2>&1 | tee "$WORK/play.out" || status=$?
+    if [ "$HOLD" -gt 0 ]; then
+        grep -q "^The package manager is busy: process $HOLDER " "$WORK/play.out" \
+            || { echo "installing did not say that it waits for process $HOLDER"; return 1; }
+        [ "$(grep -c "^The package manager is busy" "$WORK/play.out")" -eq 1 ] \
+            || { echo "installing said more than once that it waits"; return 1; }
+        grep -qx released "$WORK/holder.out" \
+            || { echo "scripts/play ended while the lock was still held"; return 1; }
+        stop_holder
+        echo "| installing waited for the lock's holder, said so once, and went on after it let go"
+    fi
+    [ $status -eq 1 ] || { echo "scripts/play: exit status $status, not 1"; return 1; }
+    local offered
+    offered="$(sed -n 's/^error: no display.*; to run it on a virtual one: //p' "$WORK/play.out")"
+    [[ "$offered" == "xvfb-run "*" scripts/play" ]] || { echo "scripts/play offered no xvfb-run line"; return 1; }
+    grep -qF -- "$offered" "$R/root/bubble-shooter/README.md" || { echo "the README does not give: $offered"; return 1; }
+    inside sh -c 'command -v xvfb-run' >/dev/null || { echo "xvfb-run is not installed"; return 1; }
+    echo "$offered" >"$WORK/offered"
+    echo "| it said there is no display, after $((SECONDS - start)) s; it offers, as the README does: $offered"
+}
+
+# 2. That way: the game's window must come, and "q" end the game with 0.
+play_on_virtual_display() {
+    local offered
+    offered="$(cat "$WORK/offered" 2>/dev/null)"
+    [ -n "$offered" ] || { echo "no way to play without a display was offered"; return 1; }
+    need_xdotool || return 1
+    apart "${INSIDE[@]}" bash -c "cd /root/bubble-shooter && ${offered% scripts/play} /root/drive-game.sh scripts/play" </dev/null
+}
+
+# 3. scripts/package --install must install the package, whose game then
+# runs as in 2, and apt-get remove take it away again: before the tests,
+# whose packages would hide one that the package lacks.
+install_package() {
+    in_clone 'scripts/package --install' || return 1
+    inside dpkg-query -W -f='| installed: ${Package} ${Version}\n' bubble-shooter || return 1
+    need_xdotool || return 1
+    apart "${INSIDE[@]}" xvfb-run -a -s '-screen 0 1280x1024x24' /root/drive-game.sh /usr/games/bubble-shooter </dev/null \
+        || { echo "the installed game did not run"; return 1; }
+    inside apt-get -qq -y remove bubble-shooter || { echo "apt-get remove failed"; return 1; }
+    [ ! -e "$R/usr/games/bubble-shooter" ] || { echo "apt-get remove left /usr/games/bubble-shooter"; return 1; }
+    echo "| apt-get remove bubble-shooter took it away again"
+}
+
+# 4. scripts/test must pass.
+run_tests() {
+    local status=0
+    in_clone scripts/test 2>&1 | tee "$WORK/test.out" || status=$?
+    grep -E '^[0-9]+% tests passed' "$WORK/test.out" | sed 's/^/| scripts\/test: /' || true
+    return $status
+}
+
+# 5. With the package manager's lock held for good, installing must give up
+# after PACKAGE_LOCK_WAIT seconds with an error that names the holder.
+busy_for_good() {
+    start_holder 300 || return 1
+    local status=0
+    in_clone 'export PACKAGE_LOCK_WAIT=5 && source scripts/common.sh && need_packages hello' 2>&1 | tee "$WORK/busy.out" \
+        || status=$?
+    stop_holder
+    [ $status -ne 0 ] || { echo "installing went on while the lock was held"; return 1; }
+    grep -q "^error: the package manager is still busy after [0-9]* s: process [0-9]* (perl" "$WORK/busy.out" \
+        || { echo "no error that names the lock's holder"; return 1; }
+    echo "| $(grep '^error: ' "$WORK/busy.out")"
+}
