@@ -17,9 +17,8 @@ std::string xftDpiOf(const char* resources) {
     return dpi;
 }
 
-DesktopFacts readDesktop(const char* displayName) {
+DesktopFacts readDesktop(Display* display) {
     DesktopFacts desktop;
-    Display* const display = XOpenDisplay(displayName);
     if (display == nullptr) return desktop;
     desktop.screenWidth = DisplayWidth(display, DefaultScreen(display));
     desktop.screenHeight = DisplayHeight(display, DefaultScreen(display));
@@ -27,6 +26,5 @@ DesktopFacts readDesktop(const char* displayName) {
     // display was opened, where xrdb and the desktops' settings daemons put
     // their resources.
     desktop.xftDpi = xftDpiOf(XResourceManagerString(display));
-    XCloseDisplay(display);
     return desktop;
 }

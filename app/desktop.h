@@ -2,6 +2,8 @@
 // What the X server says of the desktop before the window opens: the size of
 // its screen and the X resource Xft.dpi, through which the desktops tell X
 // programs their scale.
+#include <X11/Xlib.h>
+
 #include <string>
 
 struct DesktopFacts {
@@ -12,8 +14,9 @@ struct DesktopFacts {
     std::string xftDpi;
 };
 
-// Reads the display of this name (null for $DISPLAY), as GLUT will open it.
-DesktopFacts readDesktop(const char* displayName);
+// Reads them from a connection to the display GLUT will open; nothing from
+// none.
+DesktopFacts readDesktop(Display* display);
 
 // Xft.dpi in a string of X resources, as the resource manager matches it
 // (so "*dpi" sets it too); empty when they do not set it.

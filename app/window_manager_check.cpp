@@ -4,15 +4,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
-#include <cstring>
-
 namespace {
 // The one error a question below may meet: BadWindow for the property
 // request it just sent. Every other error, whichever request it answers,
 // goes to the handler that was there before, which is put back at once.
 XErrorHandler previousHandler = nullptr;
-// The check's connection, kept until GLUT has its own.
-Display* checkConnection = nullptr;
 unsigned long askedSerial = 0;
 bool askedWindowGone = false;
 
@@ -53,11 +49,7 @@ Named checkOf(Display* display, Window window, Atom check) {
 }
 }  // namespace
 
-void forgetVanishedWindowManager(int argc, char** argv) {
-    const char* name = nullptr;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-display") == 0) name = argv[i + 1];
-    Display* const display = XOpenDisplay(name);
+void forgetVanishedWindowManager(Display* display) {
     if (!display) return;  // glutInit says so
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check != None) {
@@ -70,10 +62,4 @@ void forgetVanishedWindowManager(int argc, char** argv) {
         XUngrabServer(display);
     }
     XFlush(display);
-    checkConnection = display;
-}
-
-void endWindowManagerCheck() {
-    if (checkConnection) XCloseDisplay(checkConnection);
-    checkConnection = nullptr;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <X11/Xlib.h>
+
 // A window manager names a window of its own in the root window's
 // _NET_SUPPORTING_WM_CHECK, and that window names itself. Killed or crashed,
 // it leaves the root naming a window that is gone, for as long as any other
@@ -6,16 +8,9 @@
 // glutInit and ends the program when it is gone (an X error, or, with the
 // error ignored, a failed request that freeglut takes for an internal one).
 //
-// Called before glutInit, this takes such a name off the root, as the window
+// Called before glutInit, on a connection to the display glutInit opens
+// (none: nothing to do), this takes such a name off the root, as the window
 // manager would have on ending cleanly, so the game starts as on a display
 // with no window manager and takes its window to full screen itself. Where
-// the named window exists, nothing changes. The display is the one glutInit
-// opens: "-display NAME" in the arguments, or DISPLAY.
-//
-// Its connection stays open until endWindowManagerCheck, called once glutInit
-// has opened GLUT's own. On a server with no other client, as one that
-// xvfb-run has just started, closing it first ends the server's last client,
-// the server resets, and GLUT's connection a moment later may meet the reset
-// and fail ("failed to open display"): one start in five under xvfb-run.
-void forgetVanishedWindowManager(int argc, char** argv);
-void endWindowManagerCheck();
+// the named window exists, nothing changes.
+void forgetVanishedWindowManager(Display* display);
