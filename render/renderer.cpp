@@ -22,6 +22,8 @@ void settleBeforeBarrel(double angle) {
     if (off < 0.01 || off > 89.99) glFlush();
 }
 
+void startRendering() { glFlush(); }
+
 void catchUpWithWindowSize() { glutSwapBuffers(); }
 
 bool backBufferHolds(int width, int height) {

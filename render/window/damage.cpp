@@ -18,8 +18,8 @@ Box inUnits(const PixelRect& r, const GlView& view, int pixelsPerUnit) {
 }
 
 // The floor line and the bubbles of the board that reach into a box, in the
-// order drawBoard draws them.
-void drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) {
+// order drawBoard draws them; how many cells it looked at.
+int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) {
     if (floorLineBounds(b).meets(box)) drawFloorLine(b, pixelsPerUnit);
     const auto index = [](double v) { return static_cast<int>(std::max(std::min(std::floor(v), 1e6), -1e6)); };
     const int c0 = std::max(index((box.x0 - b.left) / CELL_SIZE) - 1, 0);
@@ -28,24 +28,42 @@ void drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) 
     const int r1 = std::min(index((b.top - box.y0) / CELL_SIZE) + 1, b.rows - 1);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) drawBubble(b, r, c, marks);
+    return std::max(r1 - r0 + 1, 0) * std::max(c1 - c0 + 1, 0);
 }
 
 // The rectangles drawn again: each cleared and its board drawn, then over
-// all of them the pieces that reach into each.
+// all of them the pieces that reach into each. The renderer starts on the
+// board while the pieces are handed over, and on the pieces of the first
+// rectangles while those of the next are, whenever enough of them wait
+// (see startRendering).
 void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const GlView& view) {
     glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
     glEnable(GL_SCISSOR_TEST);
+    int waiting = 0;
     for (const PixelRect& r : rects) {
         glScissor(r.x, r.y, r.width, r.height);
         clearFrame(list);
-        drawBoardIn(list.game->board, inUnits(r, view, list.pixelsPerUnit), list.marks, list.pixelsPerUnit);
+        waiting +=
+            drawBoardIn(list.game->board, inUnits(r, view, list.pixelsPerUnit), list.marks, list.pixelsPerUnit);
     }
-    settleBeforeBarrel(list.game->cannon.angle);
+    if (waiting >= PIECES_PER_START) {
+        startRendering();
+        waiting = 0;
+    } else {
+        settleBeforeBarrel(list.game->cannon.angle);
+    }
     for (const PixelRect& r : rects) {
+        if (waiting >= PIECES_PER_START) {
+            startRendering();
+            waiting = 0;
+        }
         glScissor(r.x, r.y, r.width, r.height);
         const Box box = inUnits(r, view, list.pixelsPerUnit);
         for (const Piece& piece : list.pieces)
-            if (piece.bounds.meets(box)) piece.draw(*list.game, list.marks, list.pixelsPerUnit);
+            if (piece.bounds.meets(box)) {
+                piece.draw(*list.game, list.marks, list.pixelsPerUnit);
+                ++waiting;
+            }
     }
     glPopAttrib();
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "render/renderer.h"
 #include "tests/render/gl_window.h"
 
 namespace {
@@ -443,6 +444,20 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
              for (FallingBubble& b : game.fallingBubbles) b.y = 10 + (b.y - 10) * 0.1;
          }},
         {"a falling bubble gone", [s = start(60), fall](Game& game) { s(game); fall(game); }, [](Game& game) { game.fallingBubbles.pop_front(); }},
+        // More pieces than the drawing hands over between two flushes, in
+        // the tiles drawn first, then bubbles over the upright barrel.
+        {"hundreds of falling bubbles, then some over the upright barrel",
+         [s = start(90)](Game& game) {
+             s(game);
+             const double top = 613.0 / scale;
+             for (int i = 0; i < 2 * PIECES_PER_START; ++i)
+                 game.fallingBubbles.push_back(
+                     FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 20, -30});
+             for (int i = 0; i < 12; ++i)
+                 game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, game.cannon.x - 14.5 + (i * 7) % 30,
+                                                             8.25 + i * 4.5, 10, -20});
+         },
+         [](Game& game) { game.stepFalling(0.05); }},
         {"a shot less", start(60), [](Game& game) { game.shotsLeft = 4; }},
         {"the last shot used", [s = start(60)](Game& game) { s(game); game.shotsLeft = 1; }, [](Game& game) { game.shotsLeft = 0; }},
         {"fewer than none", [s = start(60)](Game& game) { s(game); game.shotsLeft = 0; }, [](Game& game) { game.shotsLeft = -1; }},
