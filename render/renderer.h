@@ -57,12 +57,14 @@ constexpr int PIECES_PER_START = 256;
 // Test: FullScreen.FCoversTheScreenWithABoardForItAndBringsBackTheStartWindow.
 void catchUpWithWindowSize();
 
-// Whether the back buffer holds pixel (width - 1, height - 1), so that a
-// part of a window of that size may be presented from it. The GL sizes the
-// back buffer to the window whenever it looks at the window again, which it
-// may do in any frame, not only after the reshape; a part presented past
-// the buffer's edge is an X error that ends the program. Mesa leaves the
-// destination of a read outside the buffer as it was.
+// Whether the back buffer is of exactly that size, holding pixel (width - 1,
+// height - 1) and none past it, so that a part of a window of that size may
+// be presented from it. The GL sizes the back buffer to the window whenever
+// it looks at the window again, which it may do in any frame, not only after
+// the reshape; a part presented past the buffer's edge is an X error that
+// ends the program, and a buffer that grew no longer holds the frame last
+// presented, which a box around several drawn rectangles presents again.
+// Mesa leaves the destination of a read outside the buffer as it was.
 // Test: UnderWindowManager.FCoversTheWholeScreenAndFAgainGivesTheStartSizeBack,
 // which then ends in an X error in most runs.
 bool backBufferHolds(int width, int height);

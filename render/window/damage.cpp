@@ -72,6 +72,50 @@ void present(const GlOffers& offers, const PixelRect& r) {
     if (r.width > 0 && r.height > 0)
         offers.copySubBuffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), r.x, r.y, r.width, r.height);
 }
+
+// Each call of copySubBuffer costs about as much as copying this many pixels
+// more in one: an XShmPutImage and a round trip to the X server, 70 to 100
+// microseconds.
+constexpr long PRESENT_CALL = 65536;
+
+PixelRect around(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width);
+    const int y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+long area(const PixelRect& r) { return static_cast<long>(r.width) * r.height; }
+
+// The frame's rectangles, presented in as few calls as cost less than the
+// pixels they add: the pair whose box adds the fewest is joined, while that
+// is fewer than a call's worth. The back buffer holds the frame last
+// presented wherever nothing was drawn again, so a box around several shows
+// the same window.
+void presentRects(const GlOffers& offers, std::vector<PixelRect>& rects) {
+    for (bool joined = true; joined && rects.size() > 1;) {
+        joined = false;
+        long best = PRESENT_CALL;
+        std::size_t bi = 0;
+        std::size_t bj = 0;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const long added = area(around(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                if (added <= best) {
+                    best = added;
+                    bi = i;
+                    bj = j;
+                    joined = true;
+                }
+            }
+        if (joined) {
+            rects[bi] = around(rects[bi], rects[bj]);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+        }
+    }
+    for (const PixelRect& r : rects) present(offers, r);
+}
 }  // namespace
 
 bool drawDamage(const FrameList& list, DamageDrawing& damage, KeptDrawing& kept, const GlOffers& offers) {
@@ -115,7 +159,7 @@ bool drawDamage(const FrameList& list, DamageDrawing& damage, KeptDrawing& kept,
     if (plan.whole || damage.presentWhole || damage.covered)
         present(offers, {0, 0, shown.width, shown.height});
     else
-        for (const PixelRect& r : plan.rects) present(offers, r);
+        presentRects(offers, plan.rects);
     damage.presentWhole = false;
     if (plan.whole || plan.boardChanged) shown.board.take(list.game->board);
     shown.pieces.assign(list.pieces.begin(), list.pieces.end());
