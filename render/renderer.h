@@ -51,6 +51,14 @@ void startRendering();
 // own to set up, which a frame of a few pieces does not win back.
 constexpr int PIECES_PER_START = 256;
 
+// A convex polygon handed over as a fan of triangles from a point inside it
+// covers the pixels the polygon covers: GL promises that no pixel on an
+// edge two triangles share is drawn by neither or both, and Mesa's CPU
+// renderers decide a pixel on an outer edge the same way whichever of the
+// two it bounds. fillTwelveGon hands every disc, and both fills of a marked
+// disc, over so.
+// Test: DiscDrawing.CoversThePixelsOfTheTwelveGonAsOnePolygon.
+
 // Mesa gives a window's back buffer the window's new size only when it looks
 // at the window again, which a swap makes it do: a frame to be presented in
 // part later is drawn whole after one.

@@ -37,26 +37,6 @@ Frame shown(const Game& game, FrameDrawing drawing, bool marks = false) {
     return shown(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks, scale);
 }
 
-void expectSamePixels(const Frame& expected, const Frame& actual, const char* which) {
-    int differing = 0;
-    int firstX = -1;
-    int firstY = -1;
-    for (int y = 0; y < expected.height; ++y)
-        for (int x = 0; x < expected.width; ++x) {
-            const Rgb e = expected.at(x, y);
-            const Rgb a = actual.at(x, y);
-            if (e.r == a.r && e.g == a.g && e.b == a.b) continue;
-            if (differing++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-        }
-    EXPECT_EQ(differing, 0) << which << ": first at (" << firstX << ", " << firstY << "), "
-                            << (differing > 0 ? expected.name(firstX, firstY) : "") << " drawn as "
-                            << (differing > 0 ? actual.name(firstX, firstY) : "");
-}
-
-
 long damageWholeFrames() { return testDrawings().damage.wholeFrames; }
 long damagePartFrames() { return testDrawings().damage.partFrames; }
 // How many frames the damage drawing has drawn, whole or in part.
