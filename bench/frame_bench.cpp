@@ -1,7 +1,7 @@
 // The cost of a frame of play against a bare frame (clear and swap), at the
 // window sizes a player meets, in real windows on a private X server. The
-// real display callback draws four kinds of frame of a game, each with every
-// way of drawing a frame: the start-of-game board with the targeting aid on
+// display callback's own way from the game to the window (showFrame) draws
+// four kinds of frame of a game, each with every way of drawing a frame: the start-of-game board with the targeting aid on
 // and the pointer sweeping, a bubble in flight, a bubble landing in every
 // frame, and the frames while a large group falls. The bare frame has a
 // window of its own beside the game's, of the same size, so that its swaps
@@ -31,6 +31,7 @@
 
 #include "app/shell.h"
 #include "game/random.h"
+#include "render/drawings.h"
 #include "render/render.h"
 #include "tests/support/xvfb.h"
 
@@ -58,6 +59,15 @@ int bareWindow = 0;
 void ignoreDisplay() {}
 void ignoreReshape(int, int) {}
 
+// The size the game's reshape callback was last called with. The shell's
+// window size starts at the size of the first window, so it tells nothing
+// of whether the projection has been set for it.
+Size reshapedTo = {0, 0};
+void reshapeGame(int width, int height) {
+    reshapedTo = {width, height};
+    onReshape(width, height);
+}
+
 // Waits, with a deadline, for the window manager-less server to give both
 // windows their new size and for the game to have answered the reshape.
 void resizeWindows(int width, int height) {
@@ -66,7 +76,7 @@ void resizeWindows(int width, int height) {
     glutSetWindow(gameWindow);
     glutReshapeWindow(width, height);
     const auto deadline = Clock::now() + std::chrono::seconds(10);
-    while (windowWidth != width || windowHeight != height ||
+    while (reshapedTo.width != width || reshapedTo.height != height ||
            glutGet(GLUT_WINDOW_WIDTH) != width || glutGet(GLUT_WINDOW_HEIGHT) != height) {
         if (Clock::now() > deadline)
             throw std::runtime_error("the window did not reach " + std::to_string(width) + "x" +
@@ -169,9 +179,12 @@ const Kind KINDS[] = {
     {"group falling", removeGroup, fallOn, true},
 };
 
+// The state of every drawing, as the display callback keeps its own: the
+// damage drawing's tells how many frames it drew in part.
+Drawings drawings;
+
 void gameFrame(FrameDrawing drawing) {
-    setFrameDrawing(drawing);
-    onDisplay();
+    showFrame({game, windowWidth, windowHeight, colourMarks, pixelsPerUnit}, drawing, drawings);
 }
 
 void bareFrame() {
@@ -224,9 +237,11 @@ std::vector<unsigned long> windowPixels(int width, int height) {
 }
 
 // Whether a drawing leaves the window showing what the straightforward one
-// does, frame after frame of each kind.
+// does, frame after frame of each kind; for the damage drawing, only where it
+// drew frames in part rather than falling back to another drawing.
 bool samePicture(FrameDrawing drawing, const Size& size) {
     bool same = true;
+    const long partFramesBefore = drawings.damage.partFrames;
     for (const Kind& kind : KINDS) {
         kind.start();
         for (int frame = 0; frame < 6 && kind.step(); ++frame) {
@@ -243,6 +258,10 @@ bool samePicture(FrameDrawing drawing, const Size& size) {
                     break;
                 }
         }
+    }
+    if (drawing == FrameDrawing::Damage && drawings.damage.partFrames == partFramesBefore) {
+        std::fprintf(stderr, "the damage drawing drew no frame in part\n");
+        same = false;
     }
     return same;
 }
@@ -312,7 +331,8 @@ int main(int argc, char** argv) {
     char* glutArgv[] = {argv[0], nullptr};
     glutInit(&glutArgc, glutArgv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
-    glutInitWindowSize(400, 600);
+    // Smaller than every size timed, so that each is reached by a reshape.
+    glutInitWindowSize(200, 300);
     glutInitWindowPosition(LARGEST.width, 0);
     bareWindow = glutCreateWindow("Bare frame");
     glutDisplayFunc(ignoreDisplay);
@@ -320,7 +340,7 @@ int main(int argc, char** argv) {
     glutInitWindowPosition(0, 0);
     gameWindow = glutCreateWindow("Frame benchmark");
     glutDisplayFunc(ignoreDisplay);
-    glutReshapeFunc(onReshape);
+    glutReshapeFunc(reshapeGame);
 
     std::printf("renderer: %s%s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                 options.marks ? "; colour marks on" : "");
@@ -375,7 +395,6 @@ int main(int argc, char** argv) {
     }
     pixelsPerUnit = 1;
     std::printf("same picture as the straightforward drawing: %s\n", allSame ? "yes" : "NO");
-    setFrameDrawing(FrameDrawing::Kept);
     // Closed while the server still runs: it is stopped when `server` goes.
     glutDestroyWindow(gameWindow);
     glutDestroyWindow(bareWindow);

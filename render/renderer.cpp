@@ -2,6 +2,7 @@
 
 #include <GL/glut.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -22,11 +23,15 @@ void settleBeforeBarrel(double angle) {
     if (off < 0.01 || off > 89.99) glFlush();
 }
 
+void startRendering() { glFlush(); }
+
 void catchUpWithWindowSize() { glutSwapBuffers(); }
 
 bool backBufferHolds(int width, int height) {
-    // A pixel read inside the buffer has no negative channel.
-    GLfloat pixel[4] = {-1, -1, -1, -1};
+    // A pixel read inside the buffer has no negative channel. Of the 2 x 2
+    // read, bottom row first, only the first lies inside.
+    GLfloat pixel[4][4];
+    for (GLfloat* p : pixel) std::fill(p, p + 4, -1.0f);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPushAttrib(GL_PIXEL_MODE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -34,8 +39,8 @@ bool backBufferHolds(int width, int height) {
     glPixelStorei(GL_PACK_SKIP_ROWS, 0);
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
     glReadBuffer(GL_BACK);
-    glReadPixels(width - 1, height - 1, 1, 1, GL_RGBA, GL_FLOAT, pixel);
+    glReadPixels(width - 1, height - 1, 2, 2, GL_RGBA, GL_FLOAT, pixel);
     glPopAttrib();
     glPopClientAttrib();
-    return pixel[0] >= 0;
+    return pixel[0][0] >= 0 && pixel[1][0] < 0 && pixel[2][0] < 0;
 }

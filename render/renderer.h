@@ -32,18 +32,47 @@ constexpr int TILE = 64;
 // Test, on llvmpipe: SamePicture.ABoardThatChangesBetweenTwoFrames.
 void settleBeforeBarrel(double angle);
 
+// Mesa's CPU renderers draw a frame on rendering threads of their own only
+// once it is flushed, which a read or a present does; a frame handed over
+// whole first would keep those threads idle while it is handed over, then
+// keep the caller waiting while they work. A flush lets them start on what
+// has been handed over so far. It changes no pixel where it falls between
+// the board and the pieces, as settleBeforeBarrel's does, or between the
+// pieces of two sets of whole tiles: each tile is then drawn from the same
+// things in the same order as in the straightforward drawing, the clear
+// and the board (whose colours every path rasterises alike) on one side,
+// all its pieces on the other. Where it fell among the pieces of one tile,
+// an upright barrel could be worked off on its own, without what shares its
+// tiles, and take the other grey (see settleBeforeBarrel).
+// Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
+void startRendering();
+// How many pieces (or cells of the board) the damage drawing hands over, at
+// least, between two flushes: each flush costs the renderer a scene of its
+// own to set up, which a frame of a few pieces does not win back.
+constexpr int PIECES_PER_START = 256;
+
+// A convex polygon handed over as a fan of triangles from a point inside it
+// covers the pixels the polygon covers: GL promises that no pixel on an
+// edge two triangles share is drawn by neither or both, and Mesa's CPU
+// renderers decide a pixel on an outer edge the same way whichever of the
+// two it bounds. fillTwelveGon hands every disc, and both fills of a marked
+// disc, over so.
+// Test: DiscDrawing.CoversThePixelsOfTheTwelveGonAsOnePolygon.
+
 // Mesa gives a window's back buffer the window's new size only when it looks
 // at the window again, which a swap makes it do: a frame to be presented in
 // part later is drawn whole after one.
 // Test: FullScreen.FCoversTheScreenWithABoardForItAndBringsBackTheStartWindow.
 void catchUpWithWindowSize();
 
-// Whether the back buffer holds pixel (width - 1, height - 1), so that a
-// part of a window of that size may be presented from it. The GL sizes the
-// back buffer to the window whenever it looks at the window again, which it
-// may do in any frame, not only after the reshape; a part presented past
-// the buffer's edge is an X error that ends the program. Mesa leaves the
-// destination of a read outside the buffer as it was.
+// Whether the back buffer is of exactly that size, holding pixel (width - 1,
+// height - 1) and none past it, so that a part of a window of that size may
+// be presented from it. The GL sizes the back buffer to the window whenever
+// it looks at the window again, which it may do in any frame, not only after
+// the reshape; a part presented past the buffer's edge is an X error that
+// ends the program, and a buffer that grew no longer holds the frame last
+// presented, which a box around several drawn rectangles presents again.
+// Mesa leaves the destination of a read outside the buffer as it was.
 // Test: UnderWindowManager.FCoversTheWholeScreenAndFAgainGivesTheStartSizeBack,
 // which then ends in an X error in most runs.
 bool backBufferHolds(int width, int height);

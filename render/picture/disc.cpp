@@ -15,14 +15,34 @@ const float Palette[7][3] = {
     {1.0f, 1.0f, 0.0f},  // yellow
 };
 
-void drawTwelveGon(GLenum mode) {
-    glPushMatrix();
-    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
-    glBegin(mode);
+namespace {
+void twelveGonVertices() {
     for (int j = 0; j <= 12; ++j) {
         const double a = j * 6.283185307179586 / 12;
         glVertex3d(std::cos(a), std::sin(a), 0);
     }
+}
+}  // namespace
+
+void drawTwelveGon(GLenum mode) {
+    glPushMatrix();
+    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
+    glBegin(mode);
+    twelveGonVertices();
+    glEnd();
+    glPopMatrix();
+}
+
+// A fan from the centre, its colour set inside glBegin: Mesa's CPU renderers
+// take that at less cost than the polygon after a colour change of its own,
+// and it covers the polygon's pixels exactly (see render/renderer.h).
+void fillTwelveGon(const float* rgb) {
+    glPushMatrix();
+    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
+    glBegin(GL_TRIANGLE_FAN);
+    glColor3fv(rgb);
+    glVertex3d(0, 0, 0);
+    twelveGonVertices();
     glEnd();
     glPopMatrix();
 }
@@ -31,8 +51,7 @@ void drawTwelveGon(GLenum mode) {
 // bullet, the falling bubbles and the shots indicator.
 void Cell::drawDisc(bool marks) const {
     if (marks && drawMarkedDisc(colour)) return;
-    glColor3fv(Palette[colour]);
-    drawTwelveGon(GL_POLYGON);
+    fillTwelveGon(Palette[colour]);
 }
 
 void drawDiscAt(const Cell& cell, double x, double y, bool marks) {

@@ -9,8 +9,11 @@
 extern const float Palette[7][3];
 
 // The 12-gon of radius BUBBLE_RADIUS about the current origin, its 13th
-// vertex repeating the first: filled (GL_POLYGON) it is every disc, as an
-// outline (GL_LINE_LOOP) the targeting aid's ring.
+// vertex repeating the first, handed over in that mode: as an outline
+// (GL_LINE_LOOP) the targeting aid's ring.
 void drawTwelveGon(GLenum mode);
+// The same 12-gon filled in that colour, covering the pixels it covers as
+// one polygon (GL_POLYGON): every disc, and a marked disc's rim.
+void fillTwelveGon(const float* rgb);
 // Cell::drawDisc of `cell` with its centre at (x, y).
 void drawDiscAt(const Cell& cell, double x, double y, bool marks);

@@ -126,23 +126,21 @@ void drawMark(int colour, bool black) {
 
 // Yellow, cyan and green are about as light as the window's white, in grey
 // and in every colour vision, and a light disc's edge fades into it: a
-// marked disc has a black rim from its own edge in to RIM_INSIDE. It is
-// drawn as the disc in black, with the disc's own vertices, so it covers
-// exactly the disc's pixels, and the colour over it as a smaller disc: two
-// polygons in place of the plain one (the plain disc with the two over it
-// drew frames of many falling discs half as fast again). The disc's extent,
-// and so every bound worked out from its radius, stays as it is. The rim is
-// at least one pixel deep wherever the disc meets the window, inside the
-// 12-gon's sides at 7.73 from the centre, and clear of every mark's corners.
-constexpr double RIM_INSIDE = 6.9;
-
+// marked disc has a black rim from its own edge in to RIM_INSIDE (marks.h).
+// It is drawn as the disc in black, with the disc's own vertices, so it
+// covers exactly the disc's pixels, and the colour over it as a smaller
+// disc: two fills in place of the plain one (the plain disc with the two
+// over it drew frames of many falling discs half as fast again). The disc's
+// extent, and so every bound worked out from its radius, stays as it is.
+// The rim is at least one pixel deep wherever the disc meets the window,
+// inside the 12-gon's sides at 7.73 from the centre, and clear of every
+// mark's corners.
 void rimmedDisc(int colour) {
-    glColor3f(0, 0, 0);
-    drawTwelveGon(GL_POLYGON);
+    static const float black[3] = {0, 0, 0};
+    fillTwelveGon(black);
     glPushMatrix();
     glScaled(RIM_INSIDE / BUBBLE_RADIUS, RIM_INSIDE / BUBBLE_RADIUS, 1);
-    glColor3fv(Palette[colour]);
-    drawTwelveGon(GL_POLYGON);
+    fillTwelveGon(Palette[colour]);
     glPopMatrix();
 }
 }  // namespace

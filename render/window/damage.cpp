@@ -18,8 +18,8 @@ Box inUnits(const PixelRect& r, const GlView& view, int pixelsPerUnit) {
 }
 
 // The floor line and the bubbles of the board that reach into a box, in the
-// order drawBoard draws them.
-void drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) {
+// order drawBoard draws them; how many cells it looked at.
+int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) {
     if (floorLineBounds(b).meets(box)) drawFloorLine(b, pixelsPerUnit);
     const auto index = [](double v) { return static_cast<int>(std::max(std::min(std::floor(v), 1e6), -1e6)); };
     const int c0 = std::max(index((box.x0 - b.left) / CELL_SIZE) - 1, 0);
@@ -28,24 +28,42 @@ void drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) 
     const int r1 = std::min(index((b.top - box.y0) / CELL_SIZE) + 1, b.rows - 1);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c) drawBubble(b, r, c, marks);
+    return std::max(r1 - r0 + 1, 0) * std::max(c1 - c0 + 1, 0);
 }
 
 // The rectangles drawn again: each cleared and its board drawn, then over
-// all of them the pieces that reach into each.
+// all of them the pieces that reach into each. The renderer starts on the
+// board while the pieces are handed over, and on the pieces of the first
+// rectangles while those of the next are, whenever enough of them wait
+// (see startRendering).
 void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const GlView& view) {
     glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
     glEnable(GL_SCISSOR_TEST);
+    int waiting = 0;
     for (const PixelRect& r : rects) {
         glScissor(r.x, r.y, r.width, r.height);
         clearFrame(list);
-        drawBoardIn(list.game->board, inUnits(r, view, list.pixelsPerUnit), list.marks, list.pixelsPerUnit);
+        waiting +=
+            drawBoardIn(list.game->board, inUnits(r, view, list.pixelsPerUnit), list.marks, list.pixelsPerUnit);
     }
-    settleBeforeBarrel(list.game->cannon.angle);
+    if (waiting >= PIECES_PER_START) {
+        startRendering();
+        waiting = 0;
+    } else {
+        settleBeforeBarrel(list.game->cannon.angle);
+    }
     for (const PixelRect& r : rects) {
+        if (waiting >= PIECES_PER_START) {
+            startRendering();
+            waiting = 0;
+        }
         glScissor(r.x, r.y, r.width, r.height);
         const Box box = inUnits(r, view, list.pixelsPerUnit);
         for (const Piece& piece : list.pieces)
-            if (piece.bounds.meets(box)) piece.draw(*list.game, list.marks, list.pixelsPerUnit);
+            if (piece.bounds.meets(box)) {
+                piece.draw(*list.game, list.marks, list.pixelsPerUnit);
+                ++waiting;
+            }
     }
     glPopAttrib();
 }
@@ -53,6 +71,50 @@ void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const
 void present(const GlOffers& offers, const PixelRect& r) {
     if (r.width > 0 && r.height > 0)
         offers.copySubBuffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), r.x, r.y, r.width, r.height);
+}
+
+// Each call of copySubBuffer costs about as much as copying this many pixels
+// more in one: an XShmPutImage and a round trip to the X server, 70 to 100
+// microseconds.
+constexpr long PRESENT_CALL = 65536;
+
+PixelRect around(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width);
+    const int y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+long area(const PixelRect& r) { return static_cast<long>(r.width) * r.height; }
+
+// The frame's rectangles, presented in as few calls as cost less than the
+// pixels they add: the pair whose box adds the fewest is joined, while that
+// is fewer than a call's worth. The back buffer holds the frame last
+// presented wherever nothing was drawn again, so a box around several shows
+// the same window.
+void presentRects(const GlOffers& offers, std::vector<PixelRect>& rects) {
+    for (bool joined = true; joined && rects.size() > 1;) {
+        joined = false;
+        long best = PRESENT_CALL;
+        std::size_t bi = 0;
+        std::size_t bj = 0;
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const long added = area(around(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+                if (added <= best) {
+                    best = added;
+                    bi = i;
+                    bj = j;
+                    joined = true;
+                }
+            }
+        if (joined) {
+            rects[bi] = around(rects[bi], rects[bj]);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
+        }
+    }
+    for (const PixelRect& r : rects) present(offers, r);
 }
 }  // namespace
 
@@ -97,7 +159,7 @@ bool drawDamage(const FrameList& list, DamageDrawing& damage, KeptDrawing& kept,
     if (plan.whole || damage.presentWhole || damage.covered)
         present(offers, {0, 0, shown.width, shown.height});
     else
-        for (const PixelRect& r : plan.rects) present(offers, r);
+        presentRects(offers, plan.rects);
     damage.presentWhole = false;
     if (plan.whole || plan.boardChanged) shown.board.take(list.game->board);
     shown.pieces.assign(list.pieces.begin(), list.pieces.end());

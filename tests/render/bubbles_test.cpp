@@ -4,9 +4,14 @@
 // drawing, so each test runs once.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "render/picture/disc.h"
+#include "render/picture/marks.h"
 #include "render/picture/pieces.h"
 #include "tests/render/gl_window.h"
 
@@ -151,4 +156,51 @@ TEST(BulletDrawing, OnlyABubbleInFlightIsDrawn) {
             EXPECT_EQ(frame.count("white", 0, 0, 400, 600), 400 * 600);
         }
     }
+}
+
+// However a filled 12-gon is handed to the GL, it covers the pixels of the
+// 12-gon drawn as one polygon: at the disc's radius and at the smaller one
+// of a marked disc's colour, at 1 and 2 pixels a unit, with centres on
+// whole units, on half units (the centre then on a pixel centre at 1 pixel
+// a unit) and at fractions of every sort. Each is drawn apart from the
+// others on white, so that one covering a pixel too few or too many shows.
+TEST(DiscDrawing, CoversThePixelsOfTheTwelveGonAsOnePolygon) {
+    std::uint32_t state = 777;
+    const auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) / 16777216.0;
+    };
+    for (const int scale : {1, 2})
+        for (const double radius : {static_cast<double>(BUBBLE_RADIUS), RIM_INSIDE}) {
+            laidOut(400, 600, scale);
+            // A disc in each cell of 20 units, its centre off the cell's
+            // centre by a whole unit in the first row, a half in the
+            // second, and by any fraction in the others.
+            std::vector<Point> centres;
+            for (int row = 0; row < 30 / scale; ++row)
+                for (int col = 0; col < 20 / scale; ++col) {
+                    const double off = row == 0 ? 1 : row == 1 ? 0.5 : 0;
+                    centres.push_back({20.0 * col + 10 + (row < 2 ? off : next() * 2 - 1),
+                                       20.0 * row + 10 + (row < 2 ? off : next() * 2 - 1)});
+                }
+            const auto draw = [&](bool asPolygon) {
+                clearWhite();
+                for (std::size_t i = 0; i < centres.size(); ++i) {
+                    const float* rgb = Palette[i % 7];
+                    glPushMatrix();
+                    glTranslated(centres[i].x, centres[i].y, 0);
+                    glScaled(radius / BUBBLE_RADIUS, radius / BUBBLE_RADIUS, 1);
+                    if (asPolygon) {
+                        glColor3fv(rgb);
+                        drawTwelveGon(GL_POLYGON);
+                    } else {
+                        fillTwelveGon(rgb);
+                    }
+                    glPopMatrix();
+                }
+                return readBack();
+            };
+            const std::string which = "radius " + std::to_string(radius) + " at scale " + std::to_string(scale);
+            expectSamePixels(draw(true), draw(false), which.c_str());
+        }
 }

@@ -218,6 +218,25 @@ void expectSeen(const Frame& frame, const std::vector<Seen>& expected) {
         EXPECT_EQ(frame.name(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
 }
 
+void expectSamePixels(const Frame& expected, const Frame& actual, const char* which) {
+    int differing = 0;
+    int firstX = -1;
+    int firstY = -1;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x) {
+            const Rgb e = expected.at(x, y);
+            const Rgb a = actual.at(x, y);
+            if (e.r == a.r && e.g == a.g && e.b == a.b) continue;
+            if (differing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+        }
+    EXPECT_EQ(differing, 0) << which << ": first at (" << firstX << ", " << firstY << "), "
+                            << (differing > 0 ? expected.name(firstX, firstY) : "") << " drawn as "
+                            << (differing > 0 ? actual.name(firstX, firstY) : "");
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new GlEnvironment);

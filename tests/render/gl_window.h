@@ -49,6 +49,9 @@ struct Seen {
 
 // One failure for each pixel that does not show its colour.
 void expectSeen(const Frame& frame, const std::vector<Seen>& expected);
+// One failure if any pixel of the two frames differs, naming `which` and
+// the first such pixel.
+void expectSamePixels(const Frame& expected, const Frame& actual, const char* which);
 
 // The back buffer, where the pieces of a frame are drawn before a swap.
 Frame readBack();

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "render/renderer.h"
 #include "tests/render/gl_window.h"
 
 namespace {
@@ -35,26 +36,6 @@ int scale = 1;
 Frame shown(const Game& game, FrameDrawing drawing, bool marks = false) {
     return shown(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks, scale);
 }
-
-void expectSamePixels(const Frame& expected, const Frame& actual, const char* which) {
-    int differing = 0;
-    int firstX = -1;
-    int firstY = -1;
-    for (int y = 0; y < expected.height; ++y)
-        for (int x = 0; x < expected.width; ++x) {
-            const Rgb e = expected.at(x, y);
-            const Rgb a = actual.at(x, y);
-            if (e.r == a.r && e.g == a.g && e.b == a.b) continue;
-            if (differing++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-        }
-    EXPECT_EQ(differing, 0) << which << ": first at (" << firstX << ", " << firstY << "), "
-                            << (differing > 0 ? expected.name(firstX, firstY) : "") << " drawn as "
-                            << (differing > 0 ? actual.name(firstX, firstY) : "");
-}
-
 
 long damageWholeFrames() { return testDrawings().damage.wholeFrames; }
 long damagePartFrames() { return testDrawings().damage.partFrames; }
@@ -443,6 +424,20 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
              for (FallingBubble& b : game.fallingBubbles) b.y = 10 + (b.y - 10) * 0.1;
          }},
         {"a falling bubble gone", [s = start(60), fall](Game& game) { s(game); fall(game); }, [](Game& game) { game.fallingBubbles.pop_front(); }},
+        // More pieces than the drawing hands over between two flushes, in
+        // the tiles drawn first, then bubbles over the upright barrel.
+        {"hundreds of falling bubbles, then some over the upright barrel",
+         [s = start(90)](Game& game) {
+             s(game);
+             const double top = 613.0 / scale;
+             for (int i = 0; i < 2 * PIECES_PER_START; ++i)
+                 game.fallingBubbles.push_back(
+                     FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 20, -30});
+             for (int i = 0; i < 12; ++i)
+                 game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, game.cannon.x - 14.5 + (i * 7) % 30,
+                                                             8.25 + i * 4.5, 10, -20});
+         },
+         [](Game& game) { game.stepFalling(0.05); }},
         {"a shot less", start(60), [](Game& game) { game.shotsLeft = 4; }},
         {"the last shot used", [s = start(60)](Game& game) { s(game); game.shotsLeft = 1; }, [](Game& game) { game.shotsLeft = 0; }},
         {"fewer than none", [s = start(60)](Game& game) { s(game); game.shotsLeft = 0; }, [](Game& game) { game.shotsLeft = -1; }},
