@@ -16,14 +16,22 @@ bool costsWhatItTouches(const char* renderer) {
     return false;
 }
 
-void settleBeforeBarrel(double angle) {
-    // 0, 90 or 180 degrees, give or take far less than a pointer one pixel
-    // off the vertical can make (about 1/30 degree in a 2160-high window).
+namespace {
+// 0, 90 or 180 degrees, give or take far less than a pointer one pixel off
+// the vertical can make (about 1/30 degree in a 2160-high window).
+bool barrelIsUpright(double angle) {
     const double off = std::fmod(std::fabs(angle), 90.0);
-    if (off < 0.01 || off > 89.99) glFlush();
+    return off < 0.01 || off > 89.99;
+}
+}  // namespace
+
+void settleBeforeBarrel(double angle) {
+    if (barrelIsUpright(angle)) glFlush();
 }
 
 void startRendering() { glFlush(); }
+
+bool piecesSplitAnywhere(double angle) { return !barrelIsUpright(angle); }
 
 void catchUpWithWindowSize() { glutSwapBuffers(); }
 

@@ -41,11 +41,20 @@ void settleBeforeBarrel(double angle);
 // pieces of two sets of whole tiles: each tile is then drawn from the same
 // things in the same order as in the straightforward drawing, the clear
 // and the board (whose colours every path rasterises alike) on one side,
-// all its pieces on the other. Where it fell among the pieces of one tile,
-// an upright barrel could be worked off on its own, without what shares its
-// tiles, and take the other grey (see settleBeforeBarrel).
+// all its pieces on the other. Among the pieces of one tile it changes no
+// pixel either while the barrel is slanted (see piecesSplitAnywhere).
 // Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
 void startRendering();
+// Whether a flush may fall anywhere among the pieces, with the barrel at
+// that angle. Every piece but an upright barrel is drawn on the general
+// path whatever shares its tiles, and every piece is opaque, so a tile
+// whose pieces are split between two flushes ends as it ends when they are
+// drawn together. An upright barrel, worked off without the pieces after
+// it, could take the other grey where they would have made its tile take
+// the general path (see settleBeforeBarrel); then flushes fall only between
+// sets of whole tiles.
+// Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
+bool piecesSplitAnywhere(double angle);
 // How many pieces (or cells of the board) the damage drawing hands over, at
 // least, between two flushes: each flush costs the renderer a scene of its
 // own to set up, which a frame of a few pieces does not win back.

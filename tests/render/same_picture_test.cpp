@@ -465,6 +465,46 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
     }
 }
 
+// The damage drawing lets the renderer start on the pieces handed over so
+// far whenever a flush's worth of them waits, which may fall between any two
+// pieces, the barrel and the bubbles over it among them. One more bubble in
+// the tiles drawn first, frame after frame, for a flush's worth of frames:
+// in one of them the flush comes right after the barrel, which must not
+// change its grey while it is upright, nor anything else at any aim.
+TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
+    for (const double angle : {90.0, 63.0}) {
+        SCOPED_TRACE("the barrel at " + std::to_string(angle) + " degrees");
+        Game game = laidOut(411, 613, scale);
+        game.cannon.angle = angle;
+        const double top = 613.0 / scale;
+        const auto addOneOnTop = [&game, top] {
+            const int i = static_cast<int>(game.fallingBubbles.size());
+            game.fallingBubbles.push_front(
+                FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 0, 0});
+        };
+        for (int i = 0; i < PIECES_PER_START; ++i) addOneOnTop();
+        // Over the barrel wherever it points, the indicator's row below.
+        for (int i = 0; i < 12; ++i)
+            game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0},
+                                                        game.cannon.x - 40.5 + (i * 23) % 80, 12.25 + i * 3.5, 0, 0});
+        for (int frame = 0; frame <= PIECES_PER_START; ++frame) {
+            show(game, FrameDrawing::Damage, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, false, scale);
+            addOneOnTop();
+            // Every bubble a little further, so that all their tiles are
+            // drawn again.
+            for (FallingBubble& b : game.fallingBubbles) b.y -= 0.375;
+            const long part = damagePartFrames();
+            const Frame changed = shown(game, FrameDrawing::Damage);
+            ASSERT_EQ(damagePartFrames(), part + 1) << "frame " << frame << " was not drawn in part";
+            const Frame plain = shown(game, FrameDrawing::Straightforward);
+            if (changed.bytes != plain.bytes) {
+                expectSamePixels(plain, changed, ("frame " + std::to_string(frame)).c_str());
+                break;
+            }
+        }
+    }
+}
+
 // A window that was covered or hidden may have lost what it showed: the
 // next frame draws and presents it whole, whatever changed.
 TEST_P(SamePicture, AWindowThatMayHaveLostItsPixels) {
