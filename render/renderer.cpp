@@ -33,6 +33,15 @@ void startRendering() { glFlush(); }
 
 bool piecesSplitAnywhere(double angle) { return !barrelIsUpright(angle); }
 
+int piecesPerStart(int width, int height) {
+    // Half a piece a tile, measured best from 400 x 600 to 3840 x 2160:
+    // the 64 of a small window let its renderer start while the discs of a
+    // falling group are handed over, and the 256 of a large one halve the
+    // scenes of 128.
+    const long tiles = static_cast<long>((std::max(width, 1) + TILE - 1) / TILE) * ((std::max(height, 1) + TILE - 1) / TILE);
+    return static_cast<int>(std::clamp(tiles / 2, 64L, 256L));
+}
+
 void catchUpWithWindowSize() { glutSwapBuffers(); }
 
 bool backBufferHolds(int width, int height) {

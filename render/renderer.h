@@ -56,9 +56,11 @@ void startRendering();
 // Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
 bool piecesSplitAnywhere(double angle);
 // How many pieces (or cells of the board) the damage drawing hands over, at
-// least, between two flushes: each flush costs the renderer a scene of its
-// own to set up, which a frame of a few pieces does not win back.
-constexpr int PIECES_PER_START = 256;
+// least, between two flushes, in a window of that many pixels: each flush
+// costs the renderer a scene of its own to set up, with a bin for every
+// tile of the window. A large window's frame wins that back only over a few
+// hundred pieces, a small window's over far fewer.
+int piecesPerStart(int width, int height);
 
 // A convex polygon handed over as a fan of triangles from a point inside it
 // covers the pixels the polygon covers: GL promises that no pixel on an

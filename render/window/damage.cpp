@@ -40,6 +40,7 @@ int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) {
 void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const GlView& view) {
     glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
     glEnable(GL_SCISSOR_TEST);
+    const int perStart = piecesPerStart(list.width, list.height);
     int waiting = 0;
     for (const PixelRect& r : rects) {
         glScissor(r.x, r.y, r.width, r.height);
@@ -47,7 +48,7 @@ void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const
         waiting +=
             drawBoardIn(list.game->board, inUnits(r, view, list.pixelsPerUnit), list.marks, list.pixelsPerUnit);
     }
-    if (waiting >= PIECES_PER_START) {
+    if (waiting >= perStart) {
         startRendering();
         waiting = 0;
     } else {
@@ -60,7 +61,7 @@ void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const
         bool first = true;
         for (const Piece& piece : list.pieces)
             if (piece.bounds.meets(box)) {
-                if (waiting >= PIECES_PER_START && (anywhere || first)) {
+                if (waiting >= perStart && (anywhere || first)) {
                     startRendering();
                     waiting = 0;
                 }

@@ -426,11 +426,11 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
         {"a falling bubble gone", [s = start(60), fall](Game& game) { s(game); fall(game); }, [](Game& game) { game.fallingBubbles.pop_front(); }},
         // More pieces than the drawing hands over between two flushes, in
         // the tiles drawn first, then bubbles over the upright barrel.
-        {"hundreds of falling bubbles, then some over the upright barrel",
+        {"more falling bubbles than a flush waits for, then some over the upright barrel",
          [s = start(90)](Game& game) {
              s(game);
              const double top = 613.0 / scale;
-             for (int i = 0; i < 2 * PIECES_PER_START; ++i)
+             for (int i = 0; i < 2 * piecesPerStart(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT); ++i)
                  game.fallingBubbles.push_back(
                      FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 20, -30});
              for (int i = 0; i < 12; ++i)
@@ -482,12 +482,13 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
             game.fallingBubbles.push_front(
                 FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 0, 0});
         };
-        for (int i = 0; i < PIECES_PER_START; ++i) addOneOnTop();
+        const int perStart = piecesPerStart(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT);
+        for (int i = 0; i < perStart; ++i) addOneOnTop();
         // Over the barrel wherever it points, the indicator's row below.
         for (int i = 0; i < 12; ++i)
             game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0},
                                                         game.cannon.x - 40.5 + (i * 23) % 80, 12.25 + i * 3.5, 0, 0});
-        for (int frame = 0; frame <= PIECES_PER_START; ++frame) {
+        for (int frame = 0; frame <= perStart; ++frame) {
             show(game, FrameDrawing::Damage, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, false, scale);
             addOneOnTop();
             // Every bubble a little further, so that all their tiles are
