@@ -34,11 +34,13 @@ void startRendering() { glFlush(); }
 bool piecesSplitAnywhere(double angle) { return !barrelIsUpright(angle); }
 
 int piecesPerStart(int width, int height) {
-    // Half a piece a tile, measured best from 400 x 600 to 3840 x 2160:
-    // the 64 of a small window let its renderer start while the discs of a
-    // falling group are handed over, and the 256 of a large one halve the
-    // scenes of 128.
-    const long tiles = static_cast<long>((std::max(width, 1) + TILE - 1) / TILE) * ((std::max(height, 1) + TILE - 1) / TILE);
+    // Half a piece a tile: 64 in a window of 400 x 600, 256 from about
+    // 1920 x 1080 up. So measured, a small window's renderer starts while a
+    // falling group's discs are handed over, and a large window's flushes,
+    // at 128 or 64, cost it more than they win.
+    const long across = (std::max(width, 1) + TILE - 1) / TILE;
+    const long up = (std::max(height, 1) + TILE - 1) / TILE;
+    const long tiles = across * up;
     return static_cast<int>(std::clamp(tiles / 2, 64L, 256L));
 }
 

@@ -46,14 +46,16 @@ void settleBeforeBarrel(double angle);
 // Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
 void startRendering();
 // Whether a flush may fall anywhere among the pieces, with the barrel at
-// that angle. Every piece but an upright barrel is drawn on the general
-// path whatever shares its tiles, and every piece is opaque, so a tile
-// whose pieces are split between two flushes ends as it ends when they are
-// drawn together. An upright barrel, worked off without the pieces after
-// it, could take the other grey where they would have made its tile take
-// the general path (see settleBeforeBarrel); then flushes fall only between
-// sets of whole tiles.
-// Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
+// that angle. Every piece is opaque, and every piece but an upright barrel
+// comes out the same whatever shares its tiles: on the general path under
+// its own slanted edges, or, as the marks' bars and squares inside their
+// discs, in colours of 0 and 1 that every path rounds alike. So a tile whose
+// pieces are split between two flushes ends as it ends when they are drawn
+// together. An upright barrel, worked off without the pieces after it, could
+// take the other grey where they would have made its tile take the general
+// path (see settleBeforeBarrel); then flushes fall only between sets of
+// whole tiles.
+// Test, on llvmpipe: SamePicture.AFlushAfterEveryCountOfPiecesBeforeTheBarrel.
 bool piecesSplitAnywhere(double angle);
 // How many pieces (or cells of the board) the damage drawing hands over, at
 // least, between two flushes, in a window of that many pixels: each flush

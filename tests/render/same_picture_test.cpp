@@ -470,12 +470,19 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
 // pieces, the barrel and the bubbles over it among them. One more bubble in
 // the tiles drawn first, frame after frame, for a flush's worth of frames:
 // in one of them the flush comes right after the barrel, which must not
-// change its grey while it is upright, nor anything else at any aim.
+// change its grey while it is upright, nor anything else at any aim, with
+// the colour marks' bars and squares or without.
 TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
-    for (const double angle : {90.0, 63.0}) {
-        SCOPED_TRACE("the barrel at " + std::to_string(angle) + " degrees");
+    struct Case {
+        const char* name;
+        double angle;
+        bool marks;
+    };
+    for (const Case& c : {Case{"the barrel upright", 90, false}, Case{"the barrel slanted", 63, false},
+                          Case{"the barrel slanted, with colour marks", 63, true}}) {
+        SCOPED_TRACE(c.name);
         Game game = laidOut(411, 613, scale);
-        game.cannon.angle = angle;
+        game.cannon.angle = c.angle;
         const double top = 613.0 / scale;
         const auto addOneOnTop = [&game, top] {
             const int i = static_cast<int>(game.fallingBubbles.size());
@@ -489,15 +496,15 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
             game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0},
                                                         game.cannon.x - 40.5 + (i * 23) % 80, 12.25 + i * 3.5, 0, 0});
         for (int frame = 0; frame <= perStart; ++frame) {
-            show(game, FrameDrawing::Damage, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, false, scale);
+            show(game, FrameDrawing::Damage, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, c.marks, scale);
             addOneOnTop();
             // Every bubble a little further, so that all their tiles are
             // drawn again.
             for (FallingBubble& b : game.fallingBubbles) b.y -= 0.375;
             const long part = damagePartFrames();
-            const Frame changed = shown(game, FrameDrawing::Damage);
+            const Frame changed = shown(game, FrameDrawing::Damage, c.marks);
             ASSERT_EQ(damagePartFrames(), part + 1) << "frame " << frame << " was not drawn in part";
-            const Frame plain = shown(game, FrameDrawing::Straightforward);
+            const Frame plain = shown(game, FrameDrawing::Straightforward, c.marks);
             if (changed.bytes != plain.bytes) {
                 expectSamePixels(plain, changed, ("frame " + std::to_string(frame)).c_str());
                 break;
