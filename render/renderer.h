@@ -61,7 +61,9 @@ bool piecesSplitAnywhere(double angle);
 // least, between two flushes, in a window of that many pixels: each flush
 // costs the renderer a scene of its own to set up, with a bin for every
 // tile of the window. A large window's frame wins that back only over a few
-// hundred pieces, a small window's over far fewer.
+// hundred pieces, a small window's over far fewer. The first flush of a
+// frame comes after half as many, since the renderer's threads are idle
+// until then.
 int piecesPerStart(int width, int height);
 
 // A convex polygon handed over as a fan of triangles from a point inside it
