@@ -16,14 +16,33 @@ bool costsWhatItTouches(const char* renderer) {
     return false;
 }
 
-void settleBeforeBarrel(double angle) {
-    // 0, 90 or 180 degrees, give or take far less than a pointer one pixel
-    // off the vertical can make (about 1/30 degree in a 2160-high window).
+namespace {
+// 0, 90 or 180 degrees, give or take far less than a pointer one pixel off
+// the vertical can make (about 1/30 degree in a 2160-high window).
+bool barrelIsUpright(double angle) {
     const double off = std::fmod(std::fabs(angle), 90.0);
-    if (off < 0.01 || off > 89.99) glFlush();
+    return off < 0.01 || off > 89.99;
+}
+}  // namespace
+
+void settleBeforeBarrel(double angle) {
+    if (barrelIsUpright(angle)) glFlush();
 }
 
 void startRendering() { glFlush(); }
+
+bool piecesSplitAnywhere(double angle) { return !barrelIsUpright(angle); }
+
+int piecesPerStart(int width, int height) {
+    // Half a piece a tile: 64 in a window of 400 x 600, 256 from about
+    // 1920 x 1080 up. So measured, a small window's renderer starts while a
+    // falling group's discs are handed over, and a large window's flushes,
+    // at 128 or 64, cost it more than they win.
+    const long across = (std::max(width, 1) + TILE - 1) / TILE;
+    const long up = (std::max(height, 1) + TILE - 1) / TILE;
+    const long tiles = across * up;
+    return static_cast<int>(std::clamp(tiles / 2, 64L, 256L));
+}
 
 void catchUpWithWindowSize() { glutSwapBuffers(); }
 

@@ -41,15 +41,30 @@ void settleBeforeBarrel(double angle);
 // pieces of two sets of whole tiles: each tile is then drawn from the same
 // things in the same order as in the straightforward drawing, the clear
 // and the board (whose colours every path rasterises alike) on one side,
-// all its pieces on the other. Where it fell among the pieces of one tile,
-// an upright barrel could be worked off on its own, without what shares its
-// tiles, and take the other grey (see settleBeforeBarrel).
+// all its pieces on the other. Among the pieces of one tile it changes no
+// pixel either while the barrel is slanted (see piecesSplitAnywhere).
 // Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
 void startRendering();
+// Whether a flush may fall anywhere among the pieces, with the barrel at
+// that angle. Every piece is opaque, and every piece but an upright barrel
+// comes out the same whatever shares its tiles: on the general path under
+// its own slanted edges, or, as the marks' bars and squares inside their
+// discs, in colours of 0 and 1 that every path rounds alike. So a tile whose
+// pieces are split between two flushes ends as it ends when they are drawn
+// together. An upright barrel, worked off without the pieces after it, could
+// take the other grey where they would have made its tile take the general
+// path (see settleBeforeBarrel); then flushes fall only between sets of
+// whole tiles.
+// Test, on llvmpipe: SamePicture.AFlushAfterEveryCountOfPiecesBeforeTheBarrel.
+bool piecesSplitAnywhere(double angle);
 // How many pieces (or cells of the board) the damage drawing hands over, at
-// least, between two flushes: each flush costs the renderer a scene of its
-// own to set up, which a frame of a few pieces does not win back.
-constexpr int PIECES_PER_START = 256;
+// least, between two flushes, in a window of that many pixels: each flush
+// costs the renderer a scene of its own to set up, with a bin for every
+// tile of the window. A large window's frame wins that back only over a few
+// hundred pieces, a small window's over far fewer. The first flush of a
+// frame comes after half as many, since the renderer's threads are idle
+// until then.
+int piecesPerStart(int width, int height);
 
 // A convex polygon handed over as a fan of triangles from a point inside it
 // covers the pixels the polygon covers: GL promises that no pixel on an

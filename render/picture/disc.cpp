@@ -1,8 +1,6 @@
 // The one bubble shape: a filled regular 12-gon of radius BUBBLE_RADIUS.
 #include "render/picture/disc.h"
 
-#include <cmath>
-
 #include "render/picture/marks.h"
 
 const float Palette[7][3] = {
@@ -16,11 +14,10 @@ const float Palette[7][3] = {
 };
 
 namespace {
+const UnitCorners<12> twelveGon;
+
 void twelveGonVertices() {
-    for (int j = 0; j <= 12; ++j) {
-        const double a = j * 6.283185307179586 / 12;
-        glVertex3d(std::cos(a), std::sin(a), 0);
-    }
+    for (int j = 0; j <= 12; ++j) glVertex3d(twelveGon.x[j], twelveGon.y[j], 0);
 }
 }  // namespace
 

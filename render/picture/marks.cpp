@@ -30,18 +30,7 @@ void rectangle(double halfWidth, double halfHeight) {
 
 // The corners of a regular 16-gon, round enough at these sizes.
 constexpr int SIDES = 16;
-struct UnitCircle {
-    double x[SIDES + 1];
-    double y[SIDES + 1];
-    UnitCircle() {
-        for (int j = 0; j <= SIDES; ++j) {
-            const double a = j * 6.283185307179586 / SIDES;
-            x[j] = std::cos(a);
-            y[j] = std::sin(a);
-        }
-    }
-};
-const UnitCircle circle;
+const UnitCorners<SIDES> circle;
 
 void roundDot(double radius) {
     glBegin(GL_POLYGON);

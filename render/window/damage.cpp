@@ -33,34 +33,39 @@ int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) {
 
 // The rectangles drawn again: each cleared and its board drawn, then over
 // all of them the pieces that reach into each. The renderer starts on the
-// board while the pieces are handed over, and on the pieces of the first
-// rectangles while those of the next are, whenever enough of them wait
-// (see startRendering).
+// board while the pieces are handed over, and on the first pieces while the
+// next are, whenever enough of them wait (see startRendering and
+// piecesPerStart): between any two pieces while the barrel is slanted,
+// otherwise between the pieces of two rectangles.
 void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const GlView& view) {
     glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
     glEnable(GL_SCISSOR_TEST);
+    const int perStart = piecesPerStart(list.width, list.height);
+    int startAt = perStart / 2;
     int waiting = 0;
+    const auto startIfEnough = [&] {
+        if (waiting < startAt) return false;
+        startRendering();
+        waiting = 0;
+        startAt = perStart;
+        return true;
+    };
     for (const PixelRect& r : rects) {
         glScissor(r.x, r.y, r.width, r.height);
         clearFrame(list);
         waiting +=
             drawBoardIn(list.game->board, inUnits(r, view, list.pixelsPerUnit), list.marks, list.pixelsPerUnit);
     }
-    if (waiting >= PIECES_PER_START) {
-        startRendering();
-        waiting = 0;
-    } else {
-        settleBeforeBarrel(list.game->cannon.angle);
-    }
+    if (!startIfEnough()) settleBeforeBarrel(list.game->cannon.angle);
+    const bool anywhere = piecesSplitAnywhere(list.game->cannon.angle);
     for (const PixelRect& r : rects) {
-        if (waiting >= PIECES_PER_START) {
-            startRendering();
-            waiting = 0;
-        }
         glScissor(r.x, r.y, r.width, r.height);
         const Box box = inUnits(r, view, list.pixelsPerUnit);
+        bool first = true;
         for (const Piece& piece : list.pieces)
             if (piece.bounds.meets(box)) {
+                if (anywhere || first) startIfEnough();
+                first = false;
                 piece.draw(*list.game, list.marks, list.pixelsPerUnit);
                 ++waiting;
             }

@@ -426,11 +426,11 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
         {"a falling bubble gone", [s = start(60), fall](Game& game) { s(game); fall(game); }, [](Game& game) { game.fallingBubbles.pop_front(); }},
         // More pieces than the drawing hands over between two flushes, in
         // the tiles drawn first, then bubbles over the upright barrel.
-        {"hundreds of falling bubbles, then some over the upright barrel",
+        {"more falling bubbles than a flush waits for, then some over the upright barrel",
          [s = start(90)](Game& game) {
              s(game);
              const double top = 613.0 / scale;
-             for (int i = 0; i < 2 * PIECES_PER_START; ++i)
+             for (int i = 0; i < 2 * piecesPerStart(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT); ++i)
                  game.fallingBubbles.push_back(
                      FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 20, -30});
              for (int i = 0; i < 12; ++i)
@@ -462,6 +462,54 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
         EXPECT_EQ(damageWholeFrames(), whole) << "the frame was drawn whole";
         EXPECT_EQ(damagePartFrames(), part + 1) << "the change was not drawn";
         expectSamePixels(shown(game, FrameDrawing::Straightforward), changed, "the frame after it");
+    }
+}
+
+// The damage drawing lets the renderer start on the pieces handed over so
+// far whenever a flush's worth of them waits, which may fall between any two
+// pieces, the barrel and the bubbles over it among them. One more bubble in
+// the tiles drawn first, frame after frame, for a flush's worth of frames:
+// in one of them the flush comes right after the barrel, which must not
+// change its grey while it is upright, nor anything else at any aim, with
+// the colour marks' bars and squares or without.
+TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
+    struct Case {
+        const char* name;
+        double angle;
+        bool marks;
+    };
+    for (const Case& c : {Case{"the barrel upright", 90, false}, Case{"the barrel slanted", 63, false},
+                          Case{"the barrel slanted, with colour marks", 63, true}}) {
+        SCOPED_TRACE(c.name);
+        Game game = laidOut(411, 613, scale);
+        game.cannon.angle = c.angle;
+        const double top = 613.0 / scale;
+        const auto addOneOnTop = [&game, top] {
+            const int i = static_cast<int>(game.fallingBubbles.size());
+            game.fallingBubbles.push_front(
+                FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 0, 0});
+        };
+        const int perStart = piecesPerStart(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT);
+        for (int i = 0; i < perStart; ++i) addOneOnTop();
+        // Over the barrel wherever it points, the indicator's row below.
+        for (int i = 0; i < 12; ++i)
+            game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0},
+                                                        game.cannon.x - 40.5 + (i * 23) % 80, 12.25 + i * 3.5, 0, 0});
+        for (int frame = 0; frame <= perStart; ++frame) {
+            show(game, FrameDrawing::Damage, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, c.marks, scale);
+            addOneOnTop();
+            // Every bubble a little further, so that all their tiles are
+            // drawn again.
+            for (FallingBubble& b : game.fallingBubbles) b.y -= 0.375;
+            const long part = damagePartFrames();
+            const Frame changed = shown(game, FrameDrawing::Damage, c.marks);
+            ASSERT_EQ(damagePartFrames(), part + 1) << "frame " << frame << " was not drawn in part";
+            const Frame plain = shown(game, FrameDrawing::Straightforward, c.marks);
+            if (changed.bytes != plain.bytes) {
+                expectSamePixels(plain, changed, ("frame " + std::to_string(frame)).c_str());
+                break;
+            }
+        }
     }
 }
 
