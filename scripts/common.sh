@@ -108,8 +108,8 @@ need_packages() {
 # skip (the benchmarks are not built without Google Benchmark, and valgrind
 # is scripts/memcheck's). The README lists them, and a test holds it to these.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev zlib1g-dev libxi-dev)
-TEST_REQUIRED_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev man-db git)
-TEST_OPTIONAL_PACKAGES=(libbenchmark-dev netpbm desktop-file-utils appstream dpkg-dev file lintian openbox valgrind)
+TEST_REQUIRED_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev man-db)
+TEST_OPTIONAL_PACKAGES=(libbenchmark-dev netpbm desktop-file-utils appstream dpkg-dev file lintian git openbox valgrind)
 TEST_PACKAGES=("${TEST_REQUIRED_PACKAGES[@]}" "${TEST_OPTIONAL_PACKAGES[@]}")
 
 # What the builds that scripts/test makes are configured with: a warning of
