@@ -1,6 +1,11 @@
 # Run by CPack on the staged files, just before it packs them: what the
 # Debian package has beyond a plain install, and what Debian's own packaging
 # would do to the files.
+if(NOT CPACK_GENERATOR STREQUAL "DEB")
+  # CPack's source package would pack the working tree as it lies, build
+  # folders and all; the release's tarball is a commit's.
+  message(FATAL_ERROR "CPack makes the Debian package alone; the source tarball is scripts/package --source's")
+endif()
 set(stage "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
 
 function(run)
