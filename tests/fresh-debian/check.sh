@@ -46,7 +46,7 @@ usage() { die "usage: scripts/fresh-debian [--release CODENAME] [--hold-lock SEC
 
 say() { echo "$*" | tee -a "$LOG"; }
 
-STEPS=5
+STEPS=6
 NUMBER=0
 FAILED=()
 STEP=""
