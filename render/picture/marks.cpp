@@ -17,13 +17,16 @@ struct At {
 };
 
 // Inside the regular polygon of that many sides and that radius whose first
-// corner points straight across, as UnitCorners gives them.
+// corner points straight across, as UnitCorners gives them, its sides
+// included: a point on a side, as a pixel's centre on a corner that points
+// straight across or up may be, counts alike on either side of the centre,
+// whatever the sines and cosines round to.
 template <int Sides>
 bool insidePolygon(const UnitCorners<Sides>& unit, double radius, At p) {
     for (int j = 0; j < Sides; ++j) {
         const double ex = radius * (unit.x[j + 1] - unit.x[j]);
         const double ey = radius * (unit.y[j + 1] - unit.y[j]);
-        if (ex * (p.y - radius * unit.y[j]) - ey * (p.x - radius * unit.x[j]) < 0) return false;
+        if (ex * (p.y - radius * unit.y[j]) - ey * (p.x - radius * unit.x[j]) < -1e-9) return false;
     }
     return true;
 }
@@ -47,7 +50,7 @@ const UnitCorners<12> twelveGon;
 
 // A round dot in the middle, small enough that in its halo (below) it is
 // still smaller than the square and the triangle.
-bool dot(At p) { return insidePolygon(circle, 2.0, p); }
+bool dot(At p) { return insidePolygon(circle, 1.75, p); }
 
 // A level bar across the middle.
 bool bar(At p) { return insideRectangle(4.75, 1.75, p); }
@@ -153,6 +156,8 @@ double onTexture(int picture, double fromCentre, int size) {
     return (picture * SIDE + SIDE / 2 + fromCentre * TEXELS + 0.5) / size;
 }
 
+// Made at the first marked disc, in the one GL context that the game, and
+// each drawing test, draws in.
 GLuint texture() {
     static GLuint name = 0;
     if (name != 0) return name;
