@@ -47,9 +47,8 @@ void settleBeforeBarrel(double angle);
 void startRendering();
 // Whether a flush may fall anywhere among the pieces, with the barrel at
 // that angle. Every piece is opaque, and every piece but an upright barrel
-// comes out the same whatever shares its tiles: on the general path under
-// its own slanted edges, or, as the marks' bars and squares inside their
-// discs, in colours of 0 and 1 that every path rounds alike. So a tile whose
+// comes out the same whatever shares its tiles: on the general path, under
+// its own slanted edges or, a marked disc, with its texture. So a tile whose
 // pieces are split between two flushes ends as it ends when they are drawn
 // together. An upright barrel, worked off without the pieces after it, could
 // take the other grey where they would have made its tile take the general
@@ -70,8 +69,9 @@ int piecesPerStart(int width, int height);
 // fan of triangles from a point inside it cover other pixels than the
 // polygon does, and softpipe's do (a pixel centre where all the triangles
 // meet is left undrawn, one on a corner is drawn). So fillTwelveGon hands
-// every disc, and both fills of a marked disc, over as one GL_POLYGON, the
-// 12-gon as it is defined, and the disc's pixels are the polygon's.
+// every disc over as one GL_POLYGON, the 12-gon as it is defined, and the
+// disc's pixels are the polygon's; a marked disc is the same polygon with a
+// texture on it.
 // Test: DiscDrawing.EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre, run
 // on each renderer asked for by name (DiscDrawing.on.llvmpipe, .on.softpipe).
 
