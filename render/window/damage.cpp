@@ -75,10 +75,10 @@ void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const
 
 void present(const GlOffers& offers, const PixelRect& r) {
     if (r.width > 0 && r.height > 0)
-        offers.copySubBuffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), r.x, r.y, r.width, r.height);
+        offers.presentPart(r.x, r.y, r.width, r.height);
 }
 
-// Each call of copySubBuffer costs about as much as copying this many pixels
+// Each call of presentPart costs about as much as copying this many pixels
 // more in one: an XShmPutImage and a round trip to the X server, 70 to 100
 // microseconds.
 constexpr long PRESENT_CALL = 65536;
@@ -124,7 +124,7 @@ void presentRects(const GlOffers& offers, std::vector<PixelRect>& rects) {
 }  // namespace
 
 bool drawDamage(const FrameList& list, DamageDrawing& damage, KeptDrawing& kept, const GlOffers& offers) {
-    if (offers.copySubBuffer == nullptr) return false;
+    if (offers.presentPart == nullptr) return false;
     const GlView view = GlView::current();
     if (!view.unitsAre(list.pixelsPerUnit) || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
 

@@ -2,7 +2,8 @@
 // What the drawings that keep pixels between frames need to know of the GL:
 // where the game's pixels fall, and what this context offers.
 #include <GL/gl.h>
-#include <GL/glx.h>
+
+#include "app/desktop.h"
 
 // Everything on the GL's side that decides where the board's pixels fall:
 // the context (texture names and buffers belong to it), the window and the
@@ -26,9 +27,8 @@ struct GlView {
 
 // What a context offers.
 struct GlOffers {
-    // Presents a part of the window (GLX_MESA_copy_sub_buffer); null where
-    // it cannot.
-    void (*copySubBuffer)(Display*, GLXDrawable, int, int, int, int) = nullptr;
+    // Presents a part of the window (app/desktop.h); null where it cannot.
+    PartialPresent presentPart = nullptr;
     bool textures = false;  // texture objects and copies into them (1.1)
     bool anySize = false;   // textures need not be powers of two
     GLint maxTextureSize = 0;
