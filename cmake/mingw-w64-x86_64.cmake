@@ -1,10 +1,11 @@
 # Cross-building for 64-bit Windows on Debian with mingw-w64: the compilers
-# of its win32 thread model, which need no threading DLL beside the program,
+# of its POSIX thread model, whose C++ library has the mutexes GoogleTest
+# needs (the program links its threads library in, as it links the rest),
 # and Wine to run what is built (the tests) on the build machine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-win32)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-win32)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 # Headers and libraries for Windows only, never the build machine's; a

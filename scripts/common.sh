@@ -107,7 +107,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev 
 # The Windows build: the mingw-w64 cross compiler, Wine to run what it
 # builds, and what fetches and unpacks freeglut's Debian source package and
 # packs the zip.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-win32 wine wine64 dpkg-dev zip)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev zip)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev libxtst-dev zlib1g-dev desktop-file-utils man-db dpkg-dev lintian appstream netpbm openbox)
 
 # What the builds that scripts/test makes are configured with: a warning of

@@ -46,10 +46,17 @@ fetch_freeglut_source() {
         || die "fetching freeglut's source package failed"
 }
 
-# Builds freeglut as a static library for Windows into $FREEGLUT_PREFIX, once:
-# a later run finds it there.
+# How freeglut is built: a static library, with the header of the name the
+# game includes, GL/glut.h.
+FREEGLUT_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON
+    -DFREEGLUT_BUILD_DEMOS=OFF -DFREEGLUT_REPLACE_GLUT=ON)
+
+# Builds freeglut for Windows into $FREEGLUT_PREFIX, once: a later run finds
+# it there, built the same way.
 build_freeglut() {
-    [ -f "$FREEGLUT_PREFIX/done" ] && return 0
+    local recipe
+    recipe="${FREEGLUT_OPTIONS[*]} $(sha1sum <"$WINDOWS_TOOLCHAIN")"
+    [ "$(cat "$FREEGLUT_PREFIX/done" 2>/dev/null)" = "$recipe" ] && return 0
     fetch_freeglut_source
     local source
     source="$(find "$FREEGLUT_DIR/source" -mindepth 1 -maxdepth 1 -type d -name 'freeglut-*' | head -n 1)"
@@ -57,14 +64,13 @@ build_freeglut() {
     echo "Building $(basename "$source") for Windows, statically"
     rm -rf "$FREEGLUT_DIR/build" "$FREEGLUT_PREFIX"
     cmake -S "$source" -B "$FREEGLUT_DIR/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$FREEGLUT_PREFIX" \
-        -DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON -DFREEGLUT_BUILD_DEMOS=OFF \
+        -DCMAKE_INSTALL_PREFIX="$FREEGLUT_PREFIX" "${FREEGLUT_OPTIONS[@]}" \
         >"$FREEGLUT_DIR/build.log" 2>&1 || { cat "$FREEGLUT_DIR/build.log" >&2; die "configuring freeglut failed"; }
     { cmake --build "$FREEGLUT_DIR/build" && cmake --install "$FREEGLUT_DIR/build"; } >>"$FREEGLUT_DIR/build.log" 2>&1 \
         || { tail -n 40 "$FREEGLUT_DIR/build.log" >&2; die "building freeglut failed"; }
     # The notice a program linked with it statically must carry.
     install -m 644 "$source/COPYING" "$FREEGLUT_PREFIX/COPYING"
-    basename "$source" >"$FREEGLUT_PREFIX/done"
+    echo "$recipe" >"$FREEGLUT_PREFIX/done"
 }
 
 # Installs what the Windows build needs, builds freeglut once and the game

@@ -12,6 +12,15 @@
 #include "app/scale.h"
 
 namespace {
+// A function of a DLL that older Windows lack, looked up by name.
+template <typename Function>
+Function lookUp(HMODULE module, const char* name) {
+    // Through a function of no arguments, which converts to any other.
+    using Any = void (*)();
+    return module != nullptr ? reinterpret_cast<Function>(reinterpret_cast<Any>(GetProcAddress(module, name)))
+                             : nullptr;
+}
+
 // The style freeglut gives a top-level window.
 constexpr DWORD WINDOW_STYLE = WS_OVERLAPPEDWINDOW;
 
@@ -23,8 +32,7 @@ constexpr DWORD WINDOW_STYLE = WS_OVERLAPPEDWINDOW;
 UINT startMonitorDpi() {
     using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
     if (HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
-        const auto getDpi =
-            reinterpret_cast<GetDpiForMonitorFunction>(GetProcAddress(shcore, "GetDpiForMonitor"));
+        const auto getDpi = lookUp<GetDpiForMonitorFunction>(shcore, "GetDpiForMonitor");
         UINT x = 0, y = 0;
         const HMONITOR monitor = MonitorFromPoint(POINT{START_X, START_Y}, MONITOR_DEFAULTTOPRIMARY);
         // 0: the effective DPI, the one the user's scale setting gives.
@@ -42,8 +50,7 @@ UINT startMonitorDpi() {
 FrameExtents frameAt(UINT dpi) {
     RECT rect{0, 0, 0, 0};
     using AdjustForDpi = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-    const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi"));
+    const auto adjustForDpi = lookUp<AdjustForDpi>(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi");
     if (!(adjustForDpi != nullptr && adjustForDpi(&rect, WINDOW_STYLE, FALSE, 0, dpi)))
         AdjustWindowRectEx(&rect, WINDOW_STYLE, FALSE, 0);
     FrameExtents frame;
