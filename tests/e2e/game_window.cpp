@@ -186,7 +186,7 @@ void GameWindowTest::SetUp() {
         ASSERT_TRUE(x->geometry(named[0]) == Rect{}) << "the window it named is still there";
     }
     if (pointerAtStart) x->movePointer(pointerAtStart->first, pointerAtStart->second);
-    program = std::make_unique<Program>(BUBBLE_SHOOTER, xvfb->display(), arguments, environment);
+    program = std::make_unique<Program>(gameProgram(), xvfb->display(), arguments, environment);
     model = startedGame();
     ASSERT_TRUE(waitUntil([&] { return (window = x->findWindow(WINDOW_TITLE)) != 0; }))
         << "no window titled \"" << WINDOW_TITLE << "\"; stderr: " << program->err();

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the three lines fit, the third falls below the window, at each scale.
 Image endScreenAt(int scale) {
     XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
-    Program program(BUBBLE_SHOOTER, xvfb.display(), {"--scale", std::to_string(scale)});
+    Program program(gameProgram(), xvfb.display(), {"--scale", std::to_string(scale)});
     XClient x(xvfb.display());
     XWindow window = 0;
     EXPECT_TRUE(waitUntil([&] { return (window = x.findWindow(WINDOW_TITLE)) != 0; })) << program.err();
@@ -163,7 +163,7 @@ TEST(EndScreenAtScale2, IsTheOneOfScale1WithEveryPixelTwiceAsLarge) {
 
 TEST(ScaleAskedFor, ThatDoesNotFitOnTheScreenIsRefusedAndOpensNoWindow) {
     XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
-    Program program(BUBBLE_SHOOTER, xvfb.display(), {"--marks", "--scale", "3"});
+    Program program(gameProgram(), xvfb.display(), {"--marks", "--scale", "3"});
     const auto status = program.waitForExit(DEADLINE);
     ASSERT_TRUE(status) << "still running";
     EXPECT_EQ(*status, 2);
