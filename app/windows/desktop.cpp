@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/desktop.h"
@@ -83,10 +84,15 @@ void mendVanishedWindowManager() {
     // the X variable DISPLAY, where it is set, for the name of the display
     // device to measure the screen by, on Windows too, and warns on
     // standard error when no device has that name: Wine hands the Unix
-    // environment's DISPLAY to every program, as do the Unix-like shells of
-    // Windows that run an X server. It names nothing on Windows, so it goes;
-    // -display still reaches glutInit.
-    _putenv("DISPLAY=");
+    // environment's DISPLAY to every program (and needs it there: its X
+    // driver connects to that display), as do the Unix-like shells of
+    // Windows that run an X server. So it is taken out of the C runtime's
+    // table of the environment alone, which getenv reads, and Windows' own
+    // environment keeps it; -display still reaches glutInit.
+    char** entry = _environ;
+    while (entry != nullptr && *entry != nullptr && _strnicmp(*entry, "DISPLAY=", 8) != 0) ++entry;
+    if (entry == nullptr || *entry == nullptr) return;
+    for (; *entry != nullptr; ++entry) entry[0] = entry[1];
 }
 
 void releaseDesktop() {}

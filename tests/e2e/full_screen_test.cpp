@@ -5,8 +5,6 @@ namespace {
 
 using FullScreen = GameWindowTest;
 
-const Rect START{100, 50, 400, 600};
-
 TEST_F(FullScreen, FCoversTheScreenWithABoardForItAndBringsBackTheStartWindow) {
     ASSERT_TRUE(aimAt(300, 350));
     ASSERT_TRUE(fire());
@@ -19,7 +17,8 @@ TEST_F(FullScreen, FCoversTheScreenWithABoardForItAndBringsBackTheStartWindow) {
     EXPECT_TRUE(showsGame(model));
     // The pointer did not move, but the window did: the keys still reach it.
     type('f');
-    ASSERT_TRUE(hasGeometry(400, 600, &START));
+    const Rect start = startWindow(400, 600);
+    ASSERT_TRUE(hasGeometry(400, 600, &start));
     model.fitWindow(400, 600);
     EXPECT_TRUE(showsGame(model));
     EXPECT_EQ(program->err(), "");
@@ -36,7 +35,8 @@ TEST_F(FullScreen, LeavingItBringsBackTheStartWindowWhateverTheSizeBefore) {
     model.fitWindow(screen.width, screen.height);
     EXPECT_TRUE(showsGame(model));
     type('f');
-    ASSERT_TRUE(hasGeometry(400, 600, &START));
+    const Rect start = startWindow(400, 600);
+    ASSERT_TRUE(hasGeometry(400, 600, &start));
     // Without a window manager freeglut first gives back the size from before
     // full screen, and the program answers that change of size like any other
     // before its window comes back to the start-up size.

@@ -98,6 +98,14 @@ protected:
     // Waits until the window's drawing area has this size (and, when given,
     // this place on the screen).
     ::testing::AssertionResult hasGeometry(int width, int height, const Rect* at = nullptr);
+    // The window's drawing area at its start-up place, (100, 50), at this
+    // size. On X with no window manager it lies there. Windows puts a
+    // window's frame there, its outer corner, and the drawing area right of
+    // the frame's border and below its title bar: where the window opened
+    // (which opensAtStartPlace checks).
+    Rect startWindow(int width, int height) const;
+    // Whether the window opened at its start-up place, at this size.
+    ::testing::AssertionResult opensAtStartPlace(int width, int height) const;
 
     // Puts the pointer at a position in the window and waits until the barrel
     // follows (unless the end screen is up); the model takes the same aim.
@@ -145,5 +153,6 @@ protected:
 
 private:
     Desktop desktop_;
+    Rect opened_;
     int kept_ = 0;
 };

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(AtScale2, TheWindowIsTwiceAsLargeAndShowsTheSameGameWithEveryCellAtTwiceItsPlace) {
     // SetUp saw the game of scale 1 in every cell's centre at twice its place.
-    EXPECT_EQ(x->geometry(window), (Rect{100, 50, 800, 1200}));
+    EXPECT_TRUE(opensAtStartPlace(800, 1200));
     // Each disc is twice as large: 7 units from its centre, 14 pixels, is
     // still the disc.
     const Image image = frame();
@@ -71,7 +71,7 @@ TEST_F(AtScale2, FullScreenLaysTheBoardOutForTheScreenInUnits) {
     ASSERT_EQ(model.board.cols, SCREEN_WIDTH / 2 / CELL_SIZE);
     EXPECT_TRUE(showsGame(model));
     type('f');
-    const Rect start{100, 50, 800, 1200};
+    const Rect start = startWindow(800, 1200);
     ASSERT_TRUE(hasGeometry(800, 1200, &start));
     model.fitWindow(400, 600);
     EXPECT_TRUE(showsGame(model));
@@ -103,7 +103,7 @@ protected:
 
 TEST_P(DesktopScale, SetsTheWindowsSizeAndTheGamesScale) {
     // SetUp saw the game of scale 1 at this scale.
-    EXPECT_EQ(x->geometry(window), (Rect{100, 50, 400 * scale, 600 * scale}));
+    EXPECT_TRUE(opensAtStartPlace(400 * scale, 600 * scale));
     EXPECT_EQ(program->err(), "");
 }
 
@@ -194,7 +194,7 @@ TEST_P(Scale2On1920x1260, IsRefusedWhereTheWindowWithItsFrameWouldNotFit) {
     std::unique_ptr<WindowManager> windowManager;
     if (GetParam().desktop != Desktop::Bare) windowManager = std::make_unique<WindowManager>(xvfb.display());
     if (GetParam().desktop == Desktop::CrashedWindowManager) windowManager->crash();
-    Program program(BUBBLE_SHOOTER, xvfb.display(), {"--scale", "2"});
+    Program program(gameProgram(), xvfb.display(), {"--scale", "2"});
     if (!GetParam().fits) {
         const auto status = program.waitForExit(DEADLINE);
         ASSERT_TRUE(status) << "still running";

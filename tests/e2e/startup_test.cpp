@@ -8,7 +8,7 @@ namespace {
 using StartUp = GameWindowTest;
 
 TEST_F(StartUp, PrintsExactlyTheBannerAndOpensTheWindowAtItsPlace) {
-    EXPECT_EQ(x->geometry(window), (Rect{100, 50, 400, 600}));
+    EXPECT_TRUE(opensAtStartPlace(400, 600));
     // The floor line runs across the board at `bottom`, 20 in a 400 x 600 window.
     const Image image = frame();
     for (const double wx : {1.0, 200.0, 398.0}) EXPECT_EQ(image.scene(wx, 20), BLACK) << wx;
