@@ -12,6 +12,7 @@ TEST_F(FullScreen, FCoversTheScreenWithABoardForItAndBringsBackTheStartWindow) {
     const Rect screen = x->screen();
     type('f');
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
+    toFullScreenFrom(400, 600);
     model.fitWindow(screen.width, screen.height);
     ASSERT_EQ(model.board.cols, screen.width / CELL_SIZE);
     EXPECT_TRUE(showsGame(model));
@@ -32,6 +33,7 @@ TEST_F(FullScreen, LeavingItBringsBackTheStartWindowWhateverTheSizeBefore) {
     type('f');
     const Rect screen = x->screen();
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
+    toFullScreenFrom(600, 800);
     model.fitWindow(screen.width, screen.height);
     EXPECT_TRUE(showsGame(model));
     type('f');
@@ -39,8 +41,9 @@ TEST_F(FullScreen, LeavingItBringsBackTheStartWindowWhateverTheSizeBefore) {
     ASSERT_TRUE(hasGeometry(400, 600, &start));
     // Without a window manager freeglut first gives back the size from before
     // full screen, and the program answers that change of size like any other
-    // before its window comes back to the start-up size.
-    model.fitWindow(600, 800);
+    // before its window comes back to the start-up size. On Windows it gives
+    // the start-up size at once.
+    if (!gameIsForWindows()) model.fitWindow(600, 800);
     model.fitWindow(400, 600);
     EXPECT_TRUE(showsGame(model));
     EXPECT_EQ(program->err(), "");

@@ -199,6 +199,15 @@ Rect GameWindowTest::startWindow(int width, int height) const {
     return Rect{opened_.x, opened_.y, width, height};
 }
 
+void GameWindowTest::toFullScreenFrom(int width, int height) {
+    if (!gameIsForWindows()) return;
+    // The frame of the window that opened: its border on the left, right
+    // and below alike, its title bar and border above.
+    const int border = opened_.x - 100;
+    const int top = opened_.y - 50;
+    model.fitWindow((width + 2.0 * border) / scale, (height + top + border) / scale);
+}
+
 ::testing::AssertionResult GameWindowTest::opensAtStartPlace(int width, int height) const {
     const Rect& g = opened_;
     auto failure = [&] {

@@ -104,6 +104,11 @@ protected:
     // the frame's border and below its title bar: where the window opened
     // (which opensAtStartPlace checks).
     Rect startWindow(int width, int height) const;
+    // Lays the model out as the program does on its way to full screen from
+    // a window of this size. On Windows freeglut takes the window's frame
+    // away before it resizes the window, and the drawing area first takes
+    // the frame's place: a new game at the window's outer size.
+    void toFullScreenFrom(int width, int height);
     // Whether the window opened at its start-up place, at this size.
     ::testing::AssertionResult opensAtStartPlace(int width, int height) const;
 

@@ -17,6 +17,17 @@ protected:
     // it; no pointer event reaches the game.
     Keyboard() { pointerAtStart = {300, 350}; }
 
+    // Windows tells a window that opens under the pointer where the pointer
+    // is, as if it had moved there: the aim starts there.
+    void SetUp() override {
+        GameWindowTest::SetUp();
+        if (HasFatalFailure() || !gameIsForWindows()) return;
+        const Rect g = x->geometry(window);
+        if (const auto angle = aimAngle(model.cannon, 600, pointerAtStart->first - g.x, pointerAtStart->second - g.y))
+            model.cannon.angle = *angle;
+        ASSERT_TRUE(showsAim());
+    }
+
     // Presses Left or Right `times` times, with Shift for the fine turn; the
     // model turns with each press.
     void turn(unsigned long key, int times, bool fine = false) {
