@@ -87,3 +87,32 @@ build_windows() {
     fi
     cmake --build "$WINDOWS_GAME_BUILD" --target "$target" || die "the Windows build failed"
 }
+
+# Makes bubble-shooter-VERSION-windows-x86_64.zip in $WINDOWS_BUILD/package/
+# and prints its path: the program, a README.txt for its players, the game's
+# licence and freeglut's, which a program linked with it statically carries.
+# Its files, text in Windows' line ends, bear the time of the last commit
+# (or SOURCE_DATE_EPOCH), so the same commit gives the same zip.
+windows_zip() {
+    if [ -f "$WINDOWS_GAME_BUILD/build.ninja" ]; then
+        build_windows bubble-shooter
+    else
+        build_windows bubble-shooter -DBUBBLE_TESTS=OFF -DBUBBLE_BENCH=OFF
+    fi
+    local version strip
+    version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$WINDOWS_GAME_BUILD/CMakeCache.txt")"
+    strip="$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$WINDOWS_GAME_BUILD/CMakeCache.txt")"
+    [ -n "$version" ] && [ -x "$strip" ] || die "the Windows build names no version or no strip"
+    local name="bubble-shooter-$version-windows-x86_64"
+    local out="$WINDOWS_BUILD/package" stage="$WINDOWS_BUILD/package/$name"
+    rm -rf "$stage" "$out/$name.zip"
+    mkdir -p "$stage"
+    "$strip" -o "$stage/bubble-shooter.exe" "$WINDOWS_GAME_BUILD/bubble-shooter.exe" || die "stripping the program failed"
+    sed "s/@VERSION@/$version/; s/\$/\r/" "$ROOT/data/windows/README.txt" >"$stage/README.txt"
+    sed 's/$/\r/' "$ROOT/LICENSE" >"$stage/LICENSE.txt"
+    sed 's/$/\r/' "$FREEGLUT_PREFIX/COPYING" >"$stage/LICENSE-freeglut.txt"
+    local when="${SOURCE_DATE_EPOCH:-$(git -C "$ROOT" log -1 --format=%ct 2>/dev/null || date +%s)}"
+    find "$stage" -exec touch -d "@$when" {} +
+    (cd "$out" && TZ=UTC zip -q -X -r "$name.zip" "$name") || die "making the zip failed"
+    echo "$out/$name.zip"
+}
