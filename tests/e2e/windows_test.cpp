@@ -1,5 +1,6 @@
 // What only the Windows build does, run under Wine: the scale from the DPI
-// of the monitor the window opens on, which Wine's LogPixels sets.
+// of the monitor the window opens on, which Wine's LogPixels sets, and the
+// frame Windows always puts around the window.
 #include "tests/e2e/game_window.h"
 
 namespace {
@@ -39,5 +40,34 @@ INSTANTIATE_TEST_SUITE_P(, WindowsDpi,
                                            Dpi{"Dpi120", 120, {}, 1},
                                            Dpi{"Dpi192ButScale1Asked", 192, {"--scale", "1"}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// On a screen of 1920 x 1260 the window of scale 2, 800 x 1200 at (100, 50),
+// fits, but not with its frame, whose corner Windows puts there: --scale 2
+// is refused, and the scale of a DPI of 192 lowered to 1.
+TEST(WindowsFrame, ScaleTwoDoesNotFitOn1920x1260) {
+    XvfbServer xvfb(1920, 1260);
+    Program program(gameProgram(), xvfb.display(), {"--scale", "2"});
+    const auto status = program.waitForExit(DEADLINE);
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_EQ(*status, 2);
+    EXPECT_EQ(program.out(), "");
+    EXPECT_EQ(program.err(),
+              "bubble-shooter: scale '2' does not fit on the screen, 1920 x 1260: at most 1\n"
+              "Try 'bubble-shooter --help'.\n");
+}
+
+class WindowsFrameAtDpi192 : public GameWindowTest {
+protected:
+    WindowsFrameAtDpi192() {
+        environment = {{"BUBBLE_SHOOTER_WINE_DPI", "192"}};
+        screenWidth = 1920;
+        screenHeight = 1260;
+    }
+};
+
+TEST_F(WindowsFrameAtDpi192, LowersTheScaleTo1On1920x1260) {
+    EXPECT_TRUE(opensAtStartPlace(400, 600));
+    EXPECT_EQ(program->err(), "");
+}
 
 }  // namespace
