@@ -120,7 +120,34 @@ install_package() {
     echo "| apt-get remove bubble-shooter took it away again"
 }
 
-# 4. scripts/test must pass.
+# 4. scripts/package --windows must make the zip from here: the program in
+# it a 64-bit Windows program that needs no DLL but Windows' own, beside
+# its README.txt and both licences.
+package_for_windows() {
+    local zip
+    zip="$(in_clone 'scripts/package --windows' | tail -n 1)" || return 1
+    [[ "$zip" == */bubble-shooter-*-windows-x86_64.zip ]] && [ -f "$R$zip" ] || { echo "no zip: $zip"; return 1; }
+    local stage="${zip%.zip}" name
+    name="$(basename "$stage")"
+    local entries
+    entries="$(inside sh -c "cd '$(dirname "$zip")' && zip -sf '$(basename "$zip")'" | sed -n "s|^ *$name/||p" | sort | tr '\n' ' ')"
+    [ "$entries" = "LICENSE-freeglut.txt LICENSE.txt README.txt bubble-shooter.exe " ] \
+        || { echo "the zip holds: $entries"; return 1; }
+    inside file -b "$stage/bubble-shooter.exe" | grep -q '^PE32+ executable (GUI) x86-64' \
+        || { echo "not a 64-bit Windows program: $(inside file -b "$stage/bubble-shooter.exe")"; return 1; }
+    local dlls
+    dlls="$(inside x86_64-w64-mingw32-objdump -p "$stage/bubble-shooter.exe" | sed -n 's/^\tDLL Name: //p' | sort -f | tr '\n' ' ')"
+    local dll
+    for dll in $dlls; do
+        case "${dll,,}" in
+            advapi32.dll | gdi32.dll | glu32.dll | kernel32.dll | msvcrt.dll | opengl32.dll | user32.dll | winmm.dll | shell32.dll) ;;
+            *) echo "it needs $dll, which is not Windows' own"; return 1 ;;
+        esac
+    done
+    echo "| $(basename "$zip"): $entries; the program needs $dlls"
+}
+
+# 5. scripts/test must pass.
 run_tests() {
     local status=0
     in_clone scripts/test 2>&1 | tee "$WORK/test.out" || status=$?
@@ -128,7 +155,7 @@ run_tests() {
     return $status
 }
 
-# 5. With the package manager's lock held for good, installing must give up
+# 6. With the package manager's lock held for good, installing must give up
 # after PACKAGE_LOCK_WAIT seconds with an error that names the holder.
 busy_for_good() {
     start_holder 300 || return 1
