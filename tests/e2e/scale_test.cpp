@@ -178,7 +178,8 @@ TEST(ScaleAskedFor, ThatDoesNotFitOnTheScreenIsRefusedAndOpensNoWindow) {
 // On a screen of 1920 x 1260, 800 x 1200 at (100, 50) fits; a window
 // manager's frame around it, its corner at (100, 50), does not, and with
 // none the screen's size is the rule, as it is after the window manager has
-// gone (its work area left behind on the root).
+// gone (its work area left behind on the root). Windows always puts a frame
+// around a window, its corner at the window's place.
 struct DesktopOfScreen1920x1260 {
     const char* name;
     Desktop desktop;
@@ -196,7 +197,7 @@ TEST_P(Scale2On1920x1260, IsRefusedWhereTheWindowWithItsFrameWouldNotFit) {
     if (GetParam().desktop != Desktop::Bare) windowManager = std::make_unique<WindowManager>(xvfb.display());
     if (GetParam().desktop == Desktop::CrashedWindowManager) windowManager->crash();
     Program program(gameProgram(), xvfb.display(), {"--scale", "2"});
-    if (!GetParam().fits) {
+    if (!GetParam().fits || gameIsForWindows()) {
         const auto status = program.waitForExit(DEADLINE);
         ASSERT_TRUE(status) << "still running";
         EXPECT_EQ(*status, 2);

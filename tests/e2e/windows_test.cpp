@@ -42,20 +42,9 @@ INSTANTIATE_TEST_SUITE_P(, WindowsDpi,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // On a screen of 1920 x 1260 the window of scale 2, 800 x 1200 at (100, 50),
-// fits, but not with its frame, whose corner Windows puts there: --scale 2
-// is refused, and the scale of a DPI of 192 lowered to 1.
-TEST(WindowsFrame, ScaleTwoDoesNotFitOn1920x1260) {
-    XvfbServer xvfb(1920, 1260);
-    Program program(gameProgram(), xvfb.display(), {"--scale", "2"});
-    const auto status = program.waitForExit(DEADLINE);
-    ASSERT_TRUE(status) << "still running";
-    EXPECT_EQ(*status, 2);
-    EXPECT_EQ(program.out(), "");
-    EXPECT_EQ(program.err(),
-              "bubble-shooter: scale '2' does not fit on the screen, 1920 x 1260: at most 1\n"
-              "Try 'bubble-shooter --help'.\n");
-}
-
+// fits, but not with its frame, whose corner Windows puts there (as
+// Scale2On1920x1260 shows for --scale 2): the scale of a DPI of 192 is
+// lowered to 1.
 class WindowsFrameAtDpi192 : public GameWindowTest {
 protected:
     WindowsFrameAtDpi192() {

@@ -1,13 +1,16 @@
 // What the Windows program carries for Windows to read, looked up as
-// Windows looks it up, in the built program: the manifest that makes it
-// aware of each monitor's DPI, the icon that freeglut gives its window and
-// Explorer shows, and the version. Under Wine these change nothing a test
-// of the running game could see (Wine tells a program the DPI whatever its
-// manifest says), so they are read here.
+// Windows looks it up, in the built program: that it is a windowed program,
+// the manifest that makes it aware of each monitor's DPI, the icon that
+// freeglut gives its window and Explorer shows, and the version. Under Wine
+// the first two change nothing a test of the running game could see (Wine
+// hands a program of either kind the streams it was started with, and tells
+// it the DPI whatever its manifest says), so they are read here.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,21 @@ protected:
 
     HMODULE program = nullptr;
 };
+
+// Explorer opens a console window for a console program, none for a
+// windowed one.
+TEST(Program, IsAWindowedProgram) {
+    std::ifstream file(BUBBLE_GAME_EXE, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), sizeof(IMAGE_DOS_HEADER));
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes.data());
+    ASSERT_EQ(dos->e_magic, IMAGE_DOS_SIGNATURE);
+    ASSERT_GE(bytes.size(), dos->e_lfanew + sizeof(IMAGE_NT_HEADERS64));
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS64*>(bytes.data() + dos->e_lfanew);
+    ASSERT_EQ(nt->Signature, IMAGE_NT_SIGNATURE);
+    EXPECT_EQ(nt->OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR64_MAGIC);  // PE32+
+    EXPECT_EQ(nt->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+}
 
 TEST_F(Resources, TheManifestMakesItAwareOfEachMonitorsDpi) {
     const std::string manifest = resource(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
