@@ -3,9 +3,8 @@
 // and the same run: built for Windows and run under Wine by scripts/bench
 // --windows. The game's window and a bare one of the same size take turns,
 // block after block, so both see the same load; each frame is timed on its
-// own, up to the moment the renderer has finished it. Two kinds of frame:
-// the start-of-game board with the targeting aid on and the aim sweeping,
-// and a bubble in flight across it. It prints the median and the 99th
+// own, up to the moment the renderer has finished it, for each kind of frame
+// of bench/frame_kinds.h. It prints the median and the 99th
 // percentile frame time of each and the share of the bare frame's rate that
 // the kept frame's median gives.
 //
@@ -22,7 +21,7 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "game/random.h"
+#include "bench/frame_kinds.h"
 #include "render/drawings.h"
 
 namespace {
@@ -63,43 +62,6 @@ void resizeWindows(const Size& size) {
     onReshape(size.width, size.height);
 }
 
-// The same board in every block.
-void newGame() {
-    setRandomState(1);
-    game.reset();
-    game.aimAid = true;
-    game.cannon.angle = 60;
-}
-
-struct Kind {
-    const char* name;
-    std::function<void()> start;
-    std::function<void()> step;
-};
-
-double sweep = 0.25;
-Game flight(400.0, 600.0);
-
-const Kind KINDS[] = {
-    {"start of game", newGame,
-     [] {
-         game.cannon.angle += sweep;
-         if (game.cannon.angle > 120 || game.cannon.angle < 60) sweep = -sweep;
-     }},
-    {"bubble in flight",
-     [] {
-         newGame();
-         game.cannon.angle = 80;
-         game.fire();
-         flight = game;
-     },
-     [] {
-         Game next = game;
-         next.update(1.0 / 120);
-         game = next.bullet.active ? next : flight;
-     }},
-};
-
 void keptFrame() {
     showFrame({game, windowWidth, windowHeight, colourMarks, pixelsPerUnit}, FrameDrawing::Kept, drawings);
 }
@@ -111,16 +73,16 @@ void bareFrame() {
 }
 
 // A block of frames in the current window, their times appended.
-void block(const Kind& kind, const std::function<void()>& frame, double seconds, std::vector<double>& times) {
+void block(const FrameKind& kind, const std::function<void()>& frame, double seconds, std::vector<double>& times) {
     kind.start();
     for (int i = 0; i < 2; ++i) frame();
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    while (Clock::now() < end) {
-        kind.step();
+    while (kind.step()) {
         const auto start = Clock::now();
         frame();
         glFinish();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (!kind.wholeRun && Clock::now() >= end) break;
     }
     glutMainLoopEvent();
 }
@@ -163,7 +125,7 @@ int main(int argc, char** argv) {
     for (const Size& size : SIZES) {
         resizeWindows(size);
         const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
-        for (const Kind& kind : KINDS) {
+        for (const FrameKind& kind : FRAME_KINDS) {
             std::vector<double> kept, bare;
             for (int round = 0; round < rounds; ++round) {
                 glutSetWindow(gameWindow);
