@@ -38,7 +38,7 @@ endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bubble-shooter)
-set(CPACK_PACKAGE_VENDOR "Bubble Shooter developers")
+set(CPACK_PACKAGE_VENDOR "${BUBBLE_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "Bubble Shooter developers <bubble-shooter@example.org>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: fire coloured bubbles to clear the board")

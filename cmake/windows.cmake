@@ -66,8 +66,9 @@ function(bubble_windows_program target)
     VERBATIM)
   set(BUBBLE_ICO ${ico})
   set(BUBBLE_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.manifest)
-  set(BUBBLE_VENDOR "Bubble Shooter developers")
-  set(BUBBLE_COPYRIGHT "Copyright the Bubble Shooter developers; MIT licence")
+  # The licence's own line.
+  file(STRINGS LICENSE BUBBLE_COPYRIGHT REGEX "^Copyright" LIMIT_COUNT 1)
+  string(APPEND BUBBLE_COPYRIGHT "; MIT licence")
   configure_file(data/windows/bubble-shooter.manifest.in ${BUBBLE_MANIFEST} @ONLY)
   configure_file(data/windows/bubble-shooter.rc.in ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.rc @ONLY)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.rc PROPERTIES
