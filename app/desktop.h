@@ -4,6 +4,7 @@
 // answers it on X11, app/windows/ on Windows, and the build links one of
 // them. Every call comes from the one thread that runs GLUT, in the order
 // main makes them.
+
 // A rectangle of the screen in pixels, from its top-left corner, y down.
 struct ScreenArea {
     int x = 0;
@@ -37,8 +38,9 @@ struct DesktopFacts {
     // is the rule.
     bool hasWorkArea = false;
     ScreenArea workArea;
-    // The frame the window manager will put around the game's window; a
-    // window asked for at (x, y) has its frame's top-left corner there.
+    // The frame the window manager will put around the game's window, whose
+    // top-left corner goes where the window is asked for (100, 50). With
+    // the work area it decides the largest scale (largestScale, app/scale.h).
     FrameExtents frame;
 };
 

@@ -17,8 +17,10 @@ endif()
 
 if(MINGW)
   # The C++ runtime inside the program, so that it needs no DLL but
-  # Windows' own.
+  # Windows' own; and so the library of the stack protector and the checked
+  # functions (cmake/flags.cmake), which mingw-w64 keeps apart.
   add_link_options(-static)
+  link_libraries(ssp)
 endif()
 
 if(CMAKE_CROSSCOMPILING)

@@ -175,6 +175,7 @@ bool barrelAlong(const Image& image, const Cannon& cannon, double angle) {
 GridPos ringCell(const Game& game) { return game.board.landingOf(game.nextShot()); }
 
 void GameWindowTest::SetUp() {
+    if (desktop_ != Desktop::Bare) NEED_TOOL("openbox", "openbox");
     xvfb = std::make_unique<XvfbServer>(screenWidth, screenHeight);
     x = std::make_unique<XClient>(xvfb->display());
     if (!resources.empty()) x->setResources(resources);

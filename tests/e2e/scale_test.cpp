@@ -191,6 +191,7 @@ void PrintTo(const DesktopOfScreen1920x1260& d, std::ostream* os) { *os << d.nam
 class Scale2On1920x1260 : public ::testing::TestWithParam<DesktopOfScreen1920x1260> {};
 
 TEST_P(Scale2On1920x1260, IsRefusedWhereTheWindowWithItsFrameWouldNotFit) {
+    if (GetParam().desktop != Desktop::Bare) NEED_TOOL("openbox", "openbox");
     XvfbServer xvfb(1920, 1260);
     XClient x(xvfb.display());
     std::unique_ptr<WindowManager> windowManager;

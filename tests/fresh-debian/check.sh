@@ -20,7 +20,9 @@
 #   4. scripts/package --windows must make the game's zip for Windows, a
 #      64-bit Windows program in it that needs no DLL but Windows' own;
 #   5. scripts/test must pass;
-#   6. with the package manager's lock held throughout (hold-package-lock.pl),
+#   6. the end-to-end tests must pass against the game the package installs
+#      (scripts/package --install, scripts/test-installed);
+#   7. with the package manager's lock held throughout (hold-package-lock.pl),
 #      installing must give up after PACKAGE_LOCK_WAIT seconds with an error
 #      that names the holder.
 #
@@ -46,7 +48,7 @@ usage() { die "usage: scripts/fresh-debian [--release CODENAME] [--hold-lock SEC
 
 say() { echo "$*" | tee -a "$LOG"; }
 
-STEPS=6
+STEPS=7
 NUMBER=0
 FAILED=()
 STEP=""
@@ -160,6 +162,7 @@ main() {
     step "scripts/package --install, the installed game, apt-get remove" install_package
     step "scripts/package --windows: the zip, its program Windows' alone" package_for_windows
     step "scripts/test" run_tests
+    step "the end-to-end tests of the installed package" test_installed
     step "a package manager that stays busy: installing gives up after 5 s" busy_for_good
     [ ${#FAILED[@]} -eq 0 ]
 }
