@@ -133,8 +133,12 @@ package_for_windows() {
     entries="$(inside sh -c "cd '$(dirname "$zip")' && zip -sf '$(basename "$zip")'" | sed -n "s|^ *$name/\(..*\)|\1|p" | sort | tr '\n' ' ')"
     [ "$entries" = "LICENSE-freeglut.txt LICENSE.txt README.txt bubble-shooter.exe " ] \
         || { echo "the zip holds: $entries"; return 1; }
-    inside file -b "$stage/bubble-shooter.exe" | grep -q '^PE32+ executable (GUI) x86-64' \
-        || { echo "not a 64-bit Windows program: $(inside file -b "$stage/bubble-shooter.exe")"; return 1; }
+    # file says it in the words of its release: "PE32+ executable (GUI)
+    # x86-64" on Debian 12, "PE32+ executable for MS Windows 5.02 (GUI),
+    # x86-64" on 13.
+    local kind
+    kind="$(inside file -b "$stage/bubble-shooter.exe")"
+    [[ "$kind" == "PE32+ executable "*"(GUI)"*"x86-64"* ]] || { echo "not a windowed 64-bit Windows program: $kind"; return 1; }
     local dlls
     dlls="$(inside x86_64-w64-mingw32-objdump -p "$stage/bubble-shooter.exe" | sed -n 's/^\tDLL Name: //p' | sort -f | tr '\n' ' ')"
     local dll
