@@ -1,7 +1,8 @@
 // The cost of a frame of the Windows build, where the game draws with the
 // kept drawing, against a bare frame (clear and swap), in the same process
 // and the same run: built for Windows and run under Wine by scripts/bench
-// --windows. The game's window and a bare one of the same size take turns,
+// --windows, on a screen of at least 2640 x 800. The game's window and a
+// bare one of the same size, side by side, take turns,
 // block after block, so both see the same load; each frame is timed on its
 // own, up to the moment the renderer has finished it, for each kind of frame
 // of bench/frame_kinds.h. It prints the median and the 99th
@@ -32,6 +33,7 @@ struct Size {
     int height;
 };
 constexpr Size SIZES[] = {{400, 600}, {1280, 720}};
+constexpr Size LARGEST = {1280, 720};
 
 int gameWindow = 0;
 int bareWindow = 0;
@@ -111,7 +113,9 @@ int main(int argc, char** argv) {
     int glutArgc = 1;
     glutInit(&glutArgc, argv);
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
-    glutInitWindowPosition(0, 0);
+    // Side by side, so that neither hides a pixel of the other: a hidden
+    // pixel costs a software renderer's swap nothing.
+    glutInitWindowPosition(LARGEST.width + 40, 0);
     glutInitWindowSize(SIZES[0].width, SIZES[0].height);
     bareWindow = glutCreateWindow("bare frame");
     glutDisplayFunc(ignoreDisplay);
