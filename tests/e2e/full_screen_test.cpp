@@ -26,7 +26,8 @@ TEST_F(FullScreen, FCoversTheScreenWithABoardForItAndBringsBackTheStartWindow) {
 }
 
 TEST_F(FullScreen, LeavingItBringsBackTheStartWindowWhateverTheSizeBefore) {
-    x->resize(window, 600, 800);
+    resizeOrSkip(600, 800);
+    if (IsSkipped()) return;
     model.fitWindow(600, 800);
     ASSERT_TRUE(showsGame(model));
     ASSERT_TRUE(aimAt(300, 400));

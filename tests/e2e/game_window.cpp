@@ -200,6 +200,19 @@ Rect GameWindowTest::startWindow(int width, int height) const {
     return Rect{opened_.x, opened_.y, width, height};
 }
 
+void GameWindowTest::resizeOrSkip(int width, int height) {
+    x->resize(window, width, height);
+    if (!gameIsForWindows()) return;
+    // The program ends at a size too small for it; otherwise its window
+    // takes the size.
+    const bool reached = waitUntil([&] {
+        if (!program->running()) return true;
+        const Rect g = x->geometry(window);
+        return g.width == width && g.height == height;
+    });
+    if (!reached) GTEST_SKIP() << "this Wine passes no X client's resize on to the Windows program's window";
+}
+
 void GameWindowTest::toFullScreenFrom(int width, int height) {
     if (!gameIsForWindows()) return;
     // The frame of the window that opened: its border on the left, right

@@ -47,7 +47,8 @@ void PrintTo(const TooSmall& t, std::ostream* os) { *os << t.width << " x " << t
 class TooSmallWindow : public GameWindowTest, public ::testing::WithParamInterface<TooSmall> {};
 
 TEST_P(TooSmallWindow, EndsTheProgramWithStatusOne) {
-    x->resize(window, GetParam().width, GetParam().height);
+    resizeOrSkip(GetParam().width, GetParam().height);
+    if (IsSkipped()) return;
     EXPECT_EQ(exitStatus(), 1);
     EXPECT_EQ(program->err(), "Error: Window is too small\n");
     EXPECT_EQ(program->out(), banner());
