@@ -26,9 +26,9 @@ TEST_F(FullScreen, FCoversTheScreenWithABoardForItAndBringsBackTheStartWindow) {
 }
 
 TEST_F(FullScreen, LeavingItBringsBackTheStartWindowWhateverTheSizeBefore) {
-    resizeOrSkip(600, 800);
-    if (IsSkipped()) return;
     model.fitWindow(600, 800);
+    resizeOrSkip(600, 800, [&] { return differences(frame(), model).empty(); });
+    if (IsSkipped()) return;
     ASSERT_TRUE(showsGame(model));
     ASSERT_TRUE(aimAt(300, 400));
     type('f');

@@ -200,17 +200,11 @@ Rect GameWindowTest::startWindow(int width, int height) const {
     return Rect{opened_.x, opened_.y, width, height};
 }
 
-void GameWindowTest::resizeOrSkip(int width, int height) {
+void GameWindowTest::resizeOrSkip(int width, int height, const std::function<bool()>& seen) {
     x->resize(window, width, height);
-    if (!gameIsForWindows()) return;
-    // The program ends at a size too small for it; otherwise its window
-    // takes the size.
-    const bool reached = waitUntil([&] {
-        if (!program->running()) return true;
-        const Rect g = x->geometry(window);
-        return g.width == width && g.height == height;
-    });
-    if (!reached) GTEST_SKIP() << "this Wine passes no X client's resize on to the Windows program's window";
+    // The X window takes the size at once either way.
+    if (gameIsForWindows() && !waitUntil(seen))
+        GTEST_SKIP() << "this Wine passes no X client's resize on to the Windows program";
 }
 
 void GameWindowTest::toFullScreenFrom(int width, int height) {

@@ -117,8 +117,9 @@ protected:
     Rect startWindow(int width, int height) const;
     // Resizes the window as a user would, from the X side. Wine 10 with no
     // window manager passes such a resize on to a Windows program no more
-    // (Wine 8 does): there the test is skipped, and says why.
-    void resizeOrSkip(int width, int height);
+    // (Wine 8 does): where the program shows no sign of it (`seen`) by the
+    // deadline, the Windows build's test is skipped, and says why.
+    void resizeOrSkip(int width, int height, const std::function<bool()>& seen);
     // Lays the model out as the program does on its way to full screen from
     // a window of this size. On Windows freeglut takes the window's frame
     // away before it resizes the window, and the drawing area first takes

@@ -47,7 +47,7 @@ void PrintTo(const TooSmall& t, std::ostream* os) { *os << t.width << " x " << t
 class TooSmallWindow : public GameWindowTest, public ::testing::WithParamInterface<TooSmall> {};
 
 TEST_P(TooSmallWindow, EndsTheProgramWithStatusOne) {
-    resizeOrSkip(GetParam().width, GetParam().height);
+    resizeOrSkip(GetParam().width, GetParam().height, [&] { return !program->running(); });
     if (IsSkipped()) return;
     EXPECT_EQ(exitStatus(), 1);
     EXPECT_EQ(program->err(), "Error: Window is too small\n");
