@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "game/random.h"
+#include "bench/frame_kinds.h"
 #include "render/drawings.h"
 #include "render/render.h"
 #include "tests/support/xvfb.h"
@@ -101,84 +101,6 @@ void useScale(int scale, const Size& size) {
     onReshape(size.width, size.height);
 }
 
-// The same board in every block: the generator starts where a run starts.
-void newGame() {
-    setRandomState(1);
-    game.reset();
-    game.aimAid = true;
-    game.cannon.angle = 60;
-}
-
-// A kind of frame: how its game starts, and the model's step before each
-// frame; a step that returns false has ended the block.
-struct Kind {
-    const char* name;
-    std::function<void()> start;
-    std::function<bool()> step;
-    bool wholeRun;  // a block is the whole of one run of steps, however long
-};
-
-// The pointer sweeping to and fro above the cannon, the ring following it.
-double sweep = 0.25;
-bool sweepAim() {
-    game.cannon.angle += sweep;
-    if (game.cannon.angle > 120 || game.cannon.angle < 60) sweep = -sweep;
-    return true;
-}
-
-// A bubble flying at 1000 units a second in frames of 1/120 s; when it would
-// land it starts again from the muzzle, so the board never changes.
-Game& inFlight() {
-    static Game start(400.0, 600.0);
-    return start;
-}
-void fireOnce() {
-    newGame();
-    game.cannon.angle = 80;
-    game.fire();
-    inFlight() = game;
-}
-bool flyOn() {
-    Game next = game;
-    next.update(1.0 / 120);
-    game = next.bullet.active ? next : inFlight();
-    return true;
-}
-
-// One cell of the lowest occupied row changes colour before every frame.
-bool landOne() {
-    Cell& cell = game.board.cells[game.board.rows / 2 - 1][game.board.cols / 2];
-    cell.colour = cell.colour % 6 + 1;
-    return true;
-}
-
-// The lowest five rows of bubbles in one colour, removed as a group by a
-// bubble landing in them, with whatever hung from them only; then frames of
-// 1/60 s until the last of them has fallen out of the window.
-void removeGroup() {
-    newGame();
-    Board& board = game.board;
-    const int half = board.rows / 2;
-    for (int r = std::max(0, half - 5); r < half; ++r)
-        for (Cell& cell : board.cells[r]) cell.colour = 1;
-}
-bool fallOn() {
-    if (game.fallingBubbles.empty()) {
-        if (game.board.cells[game.board.rows / 2 - 1][0].colour == 0) return false;
-        game.dropCells(GridPos{game.board.rows / 2 - 1, 0});
-        return true;
-    }
-    game.update(1.0 / 60);
-    return !game.fallingBubbles.empty();
-}
-
-const Kind KINDS[] = {
-    {"start of game", newGame, sweepAim, false},
-    {"bubble in flight", fireOnce, flyOn, false},
-    {"bubble landing", newGame, landOne, false},
-    {"group falling", removeGroup, fallOn, true},
-};
-
 // The state of every drawing, as the display callback keeps its own: the
 // damage drawing's tells how many frames it drew in part.
 Drawings drawings;
@@ -205,7 +127,7 @@ double timed(const std::function<void()>& frame) {
 
 // One block of frames of a kind, appended to `times`. The first frames are
 // drawn untimed, so that a drawing that keeps pixels has kept them.
-void block(const Kind& kind, const std::function<void()>& frame, double seconds,
+void block(const FrameKind& kind, const std::function<void()>& frame, double seconds,
            std::vector<double>& times) {
     kind.start();
     for (int i = 0; i < 2; ++i) frame();
@@ -242,7 +164,7 @@ std::vector<unsigned long> windowPixels(int width, int height) {
 bool samePicture(FrameDrawing drawing, const Size& size) {
     bool same = true;
     const long partFramesBefore = drawings.damage.partFrames;
-    for (const Kind& kind : KINDS) {
+    for (const FrameKind& kind : FRAME_KINDS) {
         kind.start();
         for (int frame = 0; frame < 6 && kind.step(); ++frame) {
             gameFrame(drawing);
@@ -361,7 +283,7 @@ int main(int argc, char** argv) {
             useScale(scales[s], size);
             // The GL takes the new size of a window's buffers from the first
             // frames drawn after the change, not all from the very first.
-            newGame();
+            FRAME_KINDS[0].start();  // the start-of-game board
             for (int i = 0; i < 3; ++i) gameFrame(FrameDrawing::Straightforward);
             for (const Drawing& d : TIMED) {
                 if (!samePicture(d.drawing, size)) {
@@ -371,7 +293,7 @@ int main(int argc, char** argv) {
                 }
             }
         }
-        for (const Kind& kind : KINDS) {
+        for (const FrameKind& kind : FRAME_KINDS) {
             std::vector<double> bare;
             // By scale, then drawing.
             std::vector<std::vector<std::vector<double>>> drawn(

@@ -2,7 +2,6 @@
 # Debian package made from that installation.
 include(GNUInstallDirs)
 
-set(BUBBLE_ICON_SIZES 16 22 24 32 48 64 128 256)
 # The name a software centre knows the game by: the desktop entry and the
 # AppStream metadata are named after it.
 set(BUBBLE_APP_ID org.example.bubble_shooter)
@@ -31,16 +30,9 @@ foreach(size ${BUBBLE_ICON_SIZES})
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# Draws the icons above from the game's own bubble; scripts/make-icons runs
-# it and commits what it draws. Built with everything else so that a change
-# to the drawing that breaks it shows at once.
-add_executable(make_icons tools/make_icons.cpp)
-target_link_libraries(make_icons PRIVATE bubble_view)
-target_compile_options(make_icons PRIVATE ${BUBBLE_WARNINGS})
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bubble-shooter)
-set(CPACK_PACKAGE_VENDOR "Bubble Shooter developers")
+set(CPACK_PACKAGE_VENDOR "${BUBBLE_VENDOR}")
 set(CPACK_PACKAGE_CONTACT "Bubble Shooter developers <bubble-shooter@example.org>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: fire coloured bubbles to clear the board")

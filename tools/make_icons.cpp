@@ -18,7 +18,8 @@
 
 namespace {
 
-const int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes cmake/icons.cmake lists.
+const int ICON_SIZES[] = {BUBBLE_ICON_SIZES};
 const int CANVAS = 1024;  // the largest drawing; every size is drawn at CANVAS / size times
 const int BLOCK = 2;      // bubbles a side
 const int COLOURS[BLOCK][BLOCK] = {{1, 6}, {3, 2}};  // red, yellow over blue, green

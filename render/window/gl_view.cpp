@@ -25,15 +25,15 @@ bool GlView::operator==(const GlView& o) const {
 }
 
 bool GlView::unitsAre(int pixels) const {
-    const auto near = [](float a, double b) { return std::fabs(a - b) <= 1e-6 * std::fabs(b) + 1e-7; };
+    const auto nearly = [](float a, double b) { return std::fabs(a - b) <= 1e-6 * std::fabs(b) + 1e-7; };
     const float* p = projection;
     const float* m = modelview;
     for (int i = 0; i < 16; ++i)
-        if (!near(m[i], i % 5 == 0 ? 1.0 : 0.0)) return false;
+        if (!nearly(m[i], i % 5 == 0 ? 1.0 : 0.0)) return false;
     const double w = static_cast<double>(viewport[2]) / pixels;
     const double h = static_cast<double>(viewport[3]) / pixels;
-    return pixels >= 1 && near(p[0], 2 / w) && near(p[5], 2 / h) && near(p[12], -1) && near(p[13], -1) &&
-           near(p[15], 1) && near(p[1], 0) && near(p[4], 0) && near(p[3], 0) && near(p[7], 0);
+    return pixels >= 1 && nearly(p[0], 2 / w) && nearly(p[5], 2 / h) && nearly(p[12], -1) && nearly(p[13], -1) &&
+           nearly(p[15], 1) && nearly(p[1], 0) && nearly(p[4], 0) && nearly(p[3], 0) && nearly(p[7], 0);
 }
 
 namespace {

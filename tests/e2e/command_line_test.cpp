@@ -43,7 +43,12 @@ class CommandLineRun : public ::testing::TestWithParam<Invocation> {};
 
 TEST_P(CommandLineRun, PrintsExactlyThisAndEndsWithThisStatus) {
     const Invocation& run = GetParam();
-    const std::string display = absentDisplay();
+    // Under Wine every Windows program, even one that opens no window, has a
+    // desktop, which Wine shows on an X server: the Windows build answers on
+    // a real one (and -display, which names an X display, is not its).
+    std::unique_ptr<XvfbServer> xvfb;
+    if (gameIsForWindows()) xvfb = std::make_unique<XvfbServer>();
+    const std::string display = xvfb ? xvfb->display() : absentDisplay();
     std::vector<std::string> args;
     for (const auto& a : run.args) args.push_back(withAbsent(a, display));
     // DISPLAY names the absent display too: whatever opened a display would

@@ -191,7 +191,45 @@ void GameWindowTest::SetUp() {
     model = startedGame();
     ASSERT_TRUE(waitUntil([&] { return (window = x->findWindow(WINDOW_TITLE)) != 0; }))
         << "no window titled \"" << WINDOW_TITLE << "\"; stderr: " << program->err();
+    opened_ = x->geometry(window);
     ASSERT_TRUE(showsGame(model));
+}
+
+Rect GameWindowTest::startWindow(int width, int height) const {
+    if (!gameIsForWindows()) return Rect{100, 50, width, height};
+    return Rect{opened_.x, opened_.y, width, height};
+}
+
+void GameWindowTest::resizeOrSkip(int width, int height, const std::function<bool()>& seen) {
+    x->resize(window, width, height);
+    // The X window takes the size at once either way.
+    if (gameIsForWindows() && !waitUntil(seen))
+        GTEST_SKIP() << "this Wine passes no X client's resize on to the Windows program";
+}
+
+void GameWindowTest::toFullScreenFrom(int width, int height) {
+    if (!gameIsForWindows()) return;
+    // The frame of the window that opened: its border on the left, right
+    // and below alike, its title bar and border above.
+    const int border = opened_.x - 100;
+    const int top = opened_.y - 50;
+    model.fitWindow((width + 2.0 * border) / scale, (height + top + border) / scale);
+}
+
+::testing::AssertionResult GameWindowTest::opensAtStartPlace(int width, int height) const {
+    const Rect& g = opened_;
+    auto failure = [&] {
+        return ::testing::AssertionFailure() << "the window opened " << g.width << " x " << g.height << " at ("
+                                             << g.x << ", " << g.y << ")";
+    };
+    if (g.width != width || g.height != height) return failure();
+    if (!gameIsForWindows()) return g.x == 100 && g.y == 50 ? ::testing::AssertionSuccess() : failure();
+    // A border of a few pixels a side at any DPI, and a title bar taller
+    // than the border, over the drawing area.
+    const int border = g.x - 100;
+    const int top = g.y - 50;
+    if (border >= 1 && border <= 16 && top > border && top <= 80) return ::testing::AssertionSuccess();
+    return failure() << ", not in a frame whose corner is at (100, 50)";
 }
 
 void GameWindowTest::TearDown() {

@@ -109,6 +109,24 @@ protected:
     // Waits until the window's drawing area has this size (and, when given,
     // this place on the screen).
     ::testing::AssertionResult hasGeometry(int width, int height, const Rect* at = nullptr);
+    // The window's drawing area at its start-up place, (100, 50), at this
+    // size. On X with no window manager it lies there. Windows puts a
+    // window's frame there, its outer corner, and the drawing area right of
+    // the frame's border and below its title bar: where the window opened
+    // (which opensAtStartPlace checks).
+    Rect startWindow(int width, int height) const;
+    // Resizes the window as a user would, from the X side. Wine 10 with no
+    // window manager passes such a resize on to a Windows program no more
+    // (Wine 8 does): where the program shows no sign of it (`seen`) by the
+    // deadline, the Windows build's test is skipped, and says why.
+    void resizeOrSkip(int width, int height, const std::function<bool()>& seen);
+    // Lays the model out as the program does on its way to full screen from
+    // a window of this size. On Windows freeglut takes the window's frame
+    // away before it resizes the window, and the drawing area first takes
+    // the frame's place: a new game at the window's outer size.
+    void toFullScreenFrom(int width, int height);
+    // Whether the window opened at its start-up place, at this size.
+    ::testing::AssertionResult opensAtStartPlace(int width, int height) const;
 
     // Puts the pointer at a position in the window and waits until the barrel
     // follows (unless the end screen is up); the model takes the same aim.
@@ -156,5 +174,6 @@ protected:
 
 private:
     Desktop desktop_;
+    Rect opened_;
     int kept_ = 0;
 };

@@ -11,7 +11,13 @@
 
 namespace {
 
-const int WINDOW_ICON_SIZES[] = {16, 32, 48, 64};
+// The sizes the window offers its icon in (cmake/icons.cmake). A Windows
+// program's window has two icons, at 96 DPI 32 and 16 pixels a side, which
+// Wine offers X.
+std::vector<int> windowIconSizes() {
+    if (gameIsForWindows()) return {16, 32};
+    return {BUBBLE_WINDOW_ICON_SIZES};
+}
 
 std::string iconFile(int size) {
     return std::string(BUBBLE_ICON_DIR) + "/" + std::to_string(size) + "x" + std::to_string(size) +
@@ -80,9 +86,9 @@ TEST_F(WindowIdentity, ShowsTheInstalledIconAtEachSize) {
     ASSERT_TRUE(splitIcons(x->cardinals(window, "_NET_WM_ICON"), icons));
     std::vector<int> sizes;
     for (const auto& icon : icons) sizes.push_back(icon.first);
-    EXPECT_EQ(sizes, std::vector<int>(std::begin(WINDOW_ICON_SIZES), std::end(WINDOW_ICON_SIZES)));
+    EXPECT_EQ(sizes, windowIconSizes());
 
-    for (const int size : WINDOW_ICON_SIZES) {
+    for (const int size : windowIconSizes()) {
         SCOPED_TRACE(iconFile(size));
         const PngPixels file = readPng(iconFile(size));
         ASSERT_EQ(file.width, size);
@@ -104,7 +110,7 @@ TEST_F(WindowIdentity, ShowsTheInstalledIconAtEachSize) {
 // in the file.
 TEST(WindowIconFiles, ReadAsNetpbmReadsThem) {
     NEED_TOOL("pngtopam", "netpbm");
-    for (const int size : WINDOW_ICON_SIZES) {
+    for (const int size : {BUBBLE_WINDOW_ICON_SIZES}) {
         SCOPED_TRACE(iconFile(size));
         const PngPixels file = readPng(iconFile(size));
         ASSERT_EQ(file.width, size);

@@ -14,8 +14,18 @@ class Keyboard : public GameWindowTest {
 protected:
     // The window opens at (100, 50) with no window manager, so the pointer
     // is inside it from the start, at window (200, 300), and the keys go to
-    // it; no pointer event reaches the game.
-    Keyboard() { pointerAtStart = {300, 350}; }
+    // it; no pointer event reaches the game. Windows, though, tells a window
+    // that opens under the pointer where it is, as if it had moved there: so
+    // there the pointer waits outside the window, and the window is given
+    // the focus.
+    Keyboard() {
+        if (!gameIsForWindows()) pointerAtStart = {300, 350};
+    }
+
+    void SetUp() override {
+        GameWindowTest::SetUp();
+        if (!HasFatalFailure() && gameIsForWindows()) x->focus(window);
+    }
 
     // Presses Left or Right `times` times, with Shift for the fine turn; the
     // model turns with each press.

@@ -86,7 +86,7 @@ TEST_F(Play, RStartsANewGameOnTheSameBoard) {
     model.reset();
     EXPECT_TRUE(showsGame(model));
     EXPECT_NE(differences(frame(), before), "");
-    EXPECT_EQ(x->geometry(window), (Rect{100, 50, 400, 600}));
+    EXPECT_EQ(x->geometry(window), startWindow(400, 600));
 }
 
 TEST_F(Play, UpperCaseKeysChangeNothing) {
@@ -98,7 +98,7 @@ TEST_F(Play, UpperCaseKeysChangeNothing) {
     EXPECT_TRUE(shows([&](const Image& i) { return ringShown(i, model.board, ringCell(model), model.nextBubble.colour); },
                       "the ring"));
     EXPECT_TRUE(showsGame(model));
-    EXPECT_EQ(x->geometry(window), (Rect{100, 50, 400, 600}));
+    EXPECT_EQ(x->geometry(window), startWindow(400, 600));
     EXPECT_TRUE(program->running());
 }
 

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(AtScale2, TheWindowIsTwiceAsLargeAndShowsTheSameGameWithEveryCellAtTwiceItsPlace) {
     // SetUp saw the game of scale 1 in every cell's centre at twice its place.
-    EXPECT_EQ(x->geometry(window), (Rect{100, 50, 800, 1200}));
+    EXPECT_TRUE(opensAtStartPlace(800, 1200));
     // Each disc is twice as large: 7 units from its centre, 14 pixels, is
     // still the disc.
     const Image image = frame();
@@ -67,11 +67,12 @@ TEST_F(AtScale2, FullScreenLaysTheBoardOutForTheScreenInUnits) {
     type('f');
     const Rect screen = x->screen();
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
+    toFullScreenFrom(800, 1200);
     model.fitWindow(screen.width / 2.0, screen.height / 2.0);
     ASSERT_EQ(model.board.cols, SCREEN_WIDTH / 2 / CELL_SIZE);
     EXPECT_TRUE(showsGame(model));
     type('f');
-    const Rect start{100, 50, 800, 1200};
+    const Rect start = startWindow(800, 1200);
     ASSERT_TRUE(hasGeometry(800, 1200, &start));
     model.fitWindow(400, 600);
     EXPECT_TRUE(showsGame(model));
@@ -103,7 +104,7 @@ protected:
 
 TEST_P(DesktopScale, SetsTheWindowsSizeAndTheGamesScale) {
     // SetUp saw the game of scale 1 at this scale.
-    EXPECT_EQ(x->geometry(window), (Rect{100, 50, 400 * scale, 600 * scale}));
+    EXPECT_TRUE(opensAtStartPlace(400 * scale, 600 * scale));
     EXPECT_EQ(program->err(), "");
 }
 
@@ -177,7 +178,8 @@ TEST(ScaleAskedFor, ThatDoesNotFitOnTheScreenIsRefusedAndOpensNoWindow) {
 // On a screen of 1920 x 1260, 800 x 1200 at (100, 50) fits; a window
 // manager's frame around it, its corner at (100, 50), does not, and with
 // none the screen's size is the rule, as it is after the window manager has
-// gone (its work area left behind on the root).
+// gone (its work area left behind on the root). Windows always puts a frame
+// around a window, its corner at the window's place.
 struct DesktopOfScreen1920x1260 {
     const char* name;
     Desktop desktop;
@@ -196,7 +198,7 @@ TEST_P(Scale2On1920x1260, IsRefusedWhereTheWindowWithItsFrameWouldNotFit) {
     if (GetParam().desktop != Desktop::Bare) windowManager = std::make_unique<WindowManager>(xvfb.display());
     if (GetParam().desktop == Desktop::CrashedWindowManager) windowManager->crash();
     Program program(gameProgram(), xvfb.display(), {"--scale", "2"});
-    if (!GetParam().fits) {
+    if (!GetParam().fits || gameIsForWindows()) {
         const auto status = program.waitForExit(DEADLINE);
         ASSERT_TRUE(status) << "still running";
         EXPECT_EQ(*status, 2);

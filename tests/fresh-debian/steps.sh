@@ -120,7 +120,38 @@ install_package() {
     echo "| apt-get remove bubble-shooter took it away again"
 }
 
-# 4. scripts/test must pass.
+# 4. scripts/package --windows must make the zip from here: the program in
+# it a 64-bit Windows program that needs no DLL but Windows' own, beside
+# its README.txt and both licences.
+package_for_windows() {
+    local zip
+    zip="$(in_clone 'scripts/package --windows' | tail -n 1)" || return 1
+    [[ "$zip" == */bubble-shooter-*-windows-x86_64.zip ]] && [ -f "$R$zip" ] || { echo "no zip: $zip"; return 1; }
+    local stage="${zip%.zip}" name
+    name="$(basename "$stage")"
+    local entries
+    entries="$(inside sh -c "cd '$(dirname "$zip")' && zip -sf '$(basename "$zip")'" | sed -n "s|^ *$name/\(..*\)|\1|p" | sort | tr '\n' ' ')"
+    [ "$entries" = "LICENSE-freeglut.txt LICENSE.txt README.txt bubble-shooter.exe " ] \
+        || { echo "the zip holds: $entries"; return 1; }
+    # file says it in the words of its release: "PE32+ executable (GUI)
+    # x86-64" on Debian 12, "PE32+ executable for MS Windows 5.02 (GUI),
+    # x86-64" on 13.
+    local kind
+    kind="$(inside file -b "$stage/bubble-shooter.exe")"
+    [[ "$kind" == "PE32+ executable "*"(GUI)"*"x86-64"* ]] || { echo "not a windowed 64-bit Windows program: $kind"; return 1; }
+    local dlls
+    dlls="$(inside x86_64-w64-mingw32-objdump -p "$stage/bubble-shooter.exe" | sed -n 's/^\tDLL Name: //p' | sort -f | tr '\n' ' ')"
+    local dll
+    for dll in $dlls; do
+        case "${dll,,}" in
+            advapi32.dll | gdi32.dll | glu32.dll | kernel32.dll | msvcrt.dll | opengl32.dll | user32.dll | winmm.dll | shell32.dll) ;;
+            *) echo "it needs $dll, which is not Windows' own"; return 1 ;;
+        esac
+    done
+    echo "| $(basename "$zip"): $entries; the program needs $dlls"
+}
+
+# 5. scripts/test must pass.
 run_tests() {
     local status=0
     in_clone scripts/test 2>&1 | tee "$WORK/test.out" || status=$?
@@ -128,7 +159,7 @@ run_tests() {
     return $status
 }
 
-# 5. The end-to-end tests against the game the package installs, as a
+# 6. The end-to-end tests against the game the package installs, as a
 # distribution's tests of an installed package run them; then it goes again.
 test_installed() {
     in_clone 'scripts/package --install >/dev/null && scripts/test-installed' 2>&1 | tee "$WORK/installed.out" || return 1
@@ -136,7 +167,7 @@ test_installed() {
     inside apt-get -qq -y remove bubble-shooter || { echo "apt-get remove failed"; return 1; }
 }
 
-# 6. With the package manager's lock held for good, installing must give up
+# 7. With the package manager's lock held for good, installing must give up
 # after PACKAGE_LOCK_WAIT seconds with an error that names the holder.
 busy_for_good() {
     start_holder 300 || return 1

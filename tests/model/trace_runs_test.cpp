@@ -13,6 +13,8 @@
 #include "game/game.h"
 
 namespace {
+// M_PI is POSIX's, not C++'s: the Windows build's headers leave it out.
+const double PI = std::acos(-1.0);
 // The walk as written down: one cell per step, both distances afresh.
 long long plainWalk(const Board& board, const Bullet& shot, GridPos& hit, GridPos& landing) {
     const double len = std::sqrt(shot.vx * shot.vx + shot.vy * shot.vy);
@@ -72,12 +74,12 @@ struct Shots {
         }
         double a = 0;
         switch (below(6)) {
-            case 0: a = uniform() * M_PI; break;
-            case 1: a = std::pow(10, -1 - 4 * uniform()); if (below(2)) a = M_PI - a; break;
+            case 0: a = uniform() * PI; break;
+            case 1: a = std::pow(10, -1 - 4 * uniform()); if (below(2)) a = PI - a; break;
             case 2: s.vx = below(9) - 4; s.vy = 1 + below(4); return s;
             case 3: s.vx = below(2) ? 0.0 : -0.0; s.vy = 5; return s;
             case 4: s.vx = below(2) ? 1000 : -1000; s.vy = 1000; return s;
-            default: a = M_PI / 2 + (uniform() - 0.5) * 1e-3; break;
+            default: a = PI / 2 + (uniform() - 0.5) * 1e-3; break;
         }
         s.vx = BULLET_SPEED * std::cos(a);
         s.vy = BULLET_SPEED * std::sin(a);

@@ -119,12 +119,29 @@ void Program::stop() {
     reap(0);
 }
 
+namespace {
+// A Windows program's streams end their lines with CR LF, in the C
+// runtime's text mode; the tests read them as LF, whichever the program
+// wrote.
+const std::string& asLines(const std::string& written, std::string& lines) {
+    lines.clear();
+    for (std::size_t i = 0; i < written.size(); ++i)
+        if (!(written[i] == '\r' && i + 1 < written.size() && written[i + 1] == '\n')) lines += written[i];
+    return lines;
+}
+}  // namespace
+
+bool gameIsForWindows() {
+    const char* windows = std::getenv("BUBBLE_SHOOTER_WINDOWS");
+    return windows != nullptr && std::string(windows) == "1";
+}
+
 const std::string& Program::out() {
     drain(0);
-    return out_;
+    return asLines(out_, outLines_);
 }
 
 const std::string& Program::err() {
     drain(0);
-    return err_;
+    return asLines(err_, errLines_);
 }

@@ -15,6 +15,9 @@
 // build of an older commit, a Windows build behind a launcher), or else the
 // one this build made.
 const std::string& gameProgram();
+// Whether that game is the Windows build, run under Wine: the environment
+// variable BUBBLE_SHOOTER_WINDOWS is 1.
+bool gameIsForWindows();
 
 class Program {
 public:
@@ -41,7 +44,7 @@ public:
     // Ends it (SIGTERM, then SIGKILL) if it still runs.
     void stop();
 
-    // Everything it wrote so far.
+    // Everything it wrote so far, its lines ended with LF.
     const std::string& out();
     const std::string& err();
 
@@ -54,5 +57,7 @@ private:
     int errFd_ = -1;
     std::string out_;
     std::string err_;
+    std::string outLines_;
+    std::string errLines_;
     std::optional<int> status_;
 };

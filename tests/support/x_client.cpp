@@ -160,6 +160,11 @@ void XClient::resize(XWindow window, int width, int height) {
     sync();
 }
 
+void XClient::focus(XWindow window) {
+    XSetInputFocus(dpy_, window, RevertToPointerRoot, CurrentTime);
+    sync();
+}
+
 void XClient::movePointer(int x, int y) {
     XTestFakeMotionEvent(dpy_, DefaultScreen(dpy_), x, y, CurrentTime);
     sync();

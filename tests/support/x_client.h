@@ -90,6 +90,9 @@ public:
     // Asks the server to resize the window, as a user dragging its edge would
     // through a window manager.
     void resize(XWindow window, int width, int height);
+    // Gives the window the keyboard focus, as a click on it through a window
+    // manager would, wherever the pointer is.
+    void focus(XWindow window);
 
     // Input, on the screen's coordinates or the window's own.
     void movePointer(int x, int y);

@@ -1,0 +1,79 @@
+# The game for Windows: freeglut as CMake finds a package of it (the static
+# library that scripts/windows.sh builds from Debian's source package, or
+# one from a package manager), the desktop's Windows answers, and the
+# program's icon, manifest and version as its resources. A cross build runs
+# the build machine's own icon packer from tools/, and its tests under the
+# emulator the toolchain file found.
+
+enable_language(RC)
+find_package(FreeGLUT CONFIG REQUIRED)
+# The rest of the build links GLUT::GLUT, as on Linux.
+add_library(GLUT::GLUT INTERFACE IMPORTED)
+if(TARGET FreeGLUT::freeglut_static)
+  target_link_libraries(GLUT::GLUT INTERFACE FreeGLUT::freeglut_static)
+else()
+  target_link_libraries(GLUT::GLUT INTERFACE FreeGLUT::freeglut)
+endif()
+
+if(MINGW)
+  # The C++ runtime inside the program, so that it needs no DLL but
+  # Windows' own; and so the library of the stack protector and the checked
+  # functions (cmake/flags.cmake), which mingw-w64 keeps apart.
+  add_link_options(-static)
+  link_libraries(ssp)
+endif()
+
+if(CMAKE_CROSSCOMPILING)
+  # Under Wine in a prefix of the build's own, created at the first run,
+  # without the Mono and Gecko that a new prefix offers to fetch.
+  if(NOT BUBBLE_WINE)
+    message(FATAL_ERROR "Wine was not found: it runs the Windows build's tests")
+  endif()
+  set(BUBBLE_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${BUBBLE_WINE_PREFIX} WINEDEBUG=fixme-all
+      WINEDLLOVERRIDES=mscoree,mshtml= ${BUBBLE_WINE})
+
+  # The build machine's icon packer, built by its own compiler.
+  include(ExternalProject)
+  set(host_tools ${CMAKE_BINARY_DIR}/host-tools)
+  ExternalProject_Add(host_tools
+    SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tools
+    BINARY_DIR ${host_tools}
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+    BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_tools} --target icon_file
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${host_tools}/icon_file)
+  add_executable(icon_file IMPORTED)
+  set_target_properties(icon_file PROPERTIES IMPORTED_LOCATION ${host_tools}/icon_file)
+  add_dependencies(icon_file host_tools)
+endif()
+
+add_library(bubble_desktop STATIC app/windows/desktop.cpp)
+target_link_libraries(bubble_desktop PUBLIC bubble_shell_base OpenGL::GL)
+
+# bubble_windows_program(TARGET): the game's program as Windows shows it.
+function(bubble_windows_program target)
+  # A windowed program: no console window opens for it from Explorer.
+  # app/windows/console.cpp finds the console of a command line.
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  target_sources(${target} PRIVATE app/windows/console.cpp)
+
+  bubble_icon_files(icons ${BUBBLE_WINDOWS_ICON_SIZES})
+  set(ico ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.ico)
+  add_custom_command(OUTPUT ${ico}
+    COMMAND icon_file ${ico} ${icons}
+    DEPENDS icon_file ${icons}
+    COMMENT "Packing the program's icon"
+    VERBATIM)
+  set(BUBBLE_ICO ${ico})
+  set(BUBBLE_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.manifest)
+  # The licence's own line.
+  file(STRINGS LICENSE BUBBLE_COPYRIGHT REGEX "^Copyright" LIMIT_COUNT 1)
+  string(APPEND BUBBLE_COPYRIGHT "; MIT licence")
+  configure_file(data/windows/bubble-shooter.manifest.in ${BUBBLE_MANIFEST} @ONLY)
+  configure_file(data/windows/bubble-shooter.rc.in ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.rc @ONLY)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.rc PROPERTIES
+    OBJECT_DEPENDS "${ico};${BUBBLE_MANIFEST}")
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.rc)
+endfunction()

@@ -1,0 +1,62 @@
+// What only the Windows build does, run under Wine: the scale from the DPI
+// of the monitor the window opens on, which Wine's LogPixels sets, and the
+// frame Windows always puts around the window.
+#include "tests/e2e/game_window.h"
+
+namespace {
+
+struct Dpi {
+    const char* name;
+    int dotsAnInch;
+    std::vector<std::string> arguments;
+    int scale;
+};
+
+void PrintTo(const Dpi& d, std::ostream* os) { *os << d.name; }
+
+class WindowsDpi : public GameWindowTest, public ::testing::WithParamInterface<Dpi> {
+protected:
+    WindowsDpi() {
+        environment = {{"BUBBLE_SHOOTER_WINE_DPI", std::to_string(GetParam().dotsAnInch)}};
+        arguments = GetParam().arguments;
+        // Room for the window at scale 2 and its frame.
+        screenWidth = 1600;
+        screenHeight = 1400;
+        scale = GetParam().scale;
+    }
+};
+
+TEST_P(WindowsDpi, SetsTheWindowsSizeAndTheGamesScale) {
+    // SetUp saw the game of scale 1 at this scale.
+    EXPECT_TRUE(opensAtStartPlace(400 * scale, 600 * scale));
+    EXPECT_EQ(program->out(), banner());
+    EXPECT_EQ(program->err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowsDpi,
+                         ::testing::Values(Dpi{"Dpi192", 192, {}, 2},
+                                           // 1.5, rounded with halves up.
+                                           Dpi{"Dpi144", 144, {}, 2},
+                                           Dpi{"Dpi120", 120, {}, 1},
+                                           Dpi{"Dpi192ButScale1Asked", 192, {"--scale", "1"}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// On a screen of 1920 x 1260 the window of scale 2, 800 x 1200 at (100, 50),
+// fits, but not with its frame, whose corner Windows puts there (as
+// Scale2On1920x1260 shows for --scale 2): the scale of a DPI of 192 is
+// lowered to 1.
+class WindowsFrameAtDpi192 : public GameWindowTest {
+protected:
+    WindowsFrameAtDpi192() {
+        environment = {{"BUBBLE_SHOOTER_WINE_DPI", "192"}};
+        screenWidth = 1920;
+        screenHeight = 1260;
+    }
+};
+
+TEST_F(WindowsFrameAtDpi192, LowersTheScaleTo1On1920x1260) {
+    EXPECT_TRUE(opensAtStartPlace(400, 600));
+    EXPECT_EQ(program->err(), "");
+}
+
+}  // namespace
