@@ -1,19 +1,44 @@
+// A frame from its record to the window, in one of the drawings.
 #include "render/drawings.h"
 
 #include <GL/glut.h>
 
-#include "render/picture/scene.h"
+#include <cstring>
+
+#include "render/window/frame_order.h"
+
+bool drawingNamed(const char* name, FrameDrawing& drawing) {
+    for (int i = 0; i < 3; ++i)
+        if (std::strcmp(name, DRAWING_NAMES[i]) == 0) {
+            drawing = static_cast<FrameDrawing>(i);
+            return true;
+        }
+    return false;
+}
 
 void showFrame(const FrameRecord& frame, FrameDrawing drawing, Drawings& drawings) {
     FrameList& list = drawings.list;
     listFrame(frame, list);
+    const GlView view = GlView::current();
+    FrameChange& change = drawings.change;
+    compareWithPresented(drawings.presented, view, list, change);
     const GlOffers& offers = drawings.offers.current();
-    if (drawing == FrameDrawing::Damage && drawDamage(list, drawings.damage, drawings.kept, offers)) return;
-    if (drawing == FrameDrawing::Straightforward)
+    DamageDrawing& damage = drawings.damage;
+    KeptDrawing& kept = drawings.kept;
+    const bool inPart = drawing == FrameDrawing::Damage && planDamageFrame(list, change, view, offers, damage);
+    if (inPart && damage.plan.whole)
+        drawKeptFrame(list, change, view, offers, kept);
+    else if (inPart)
+        drawDamage(list, view, damage);
+    else if (drawing == FrameDrawing::Straightforward)
         drawFrame(list);
     else
-        drawKeptFrame(list, drawings.kept, offers);
-    glutSwapBuffers();
-    // A swap leaves the back buffer undefined.
-    drawings.damage.forgetPresented();
+        drawKeptFrame(list, change, view, offers, kept);
+    if (!inPart || !presentDamage(offers, damage)) {
+        if (inPart && !damage.plan.whole) drawKeptFrame(list, change, view, offers, kept);
+        glutSwapBuffers();
+        // A swap leaves the back buffer undefined.
+        damage.forgetPresented();
+    }
+    rememberPresented(drawings.presented, view, list, change);
 }

@@ -2,7 +2,7 @@
 // The two parts of Board::drawBoard, for the drawings that draw the board
 // again only in part.
 #include "game/board.h"
-#include "render/picture/pieces.h"
+#include "render/picture/geometry.h"
 
 // The black floor line, LINE_WIDTH units wide at that many pixels a unit,
 // leaving the line width at that.

@@ -1,8 +1,8 @@
+// The list of a frame, from its record.
 #include "render/picture/frame.h"
 
 void listFrame(const FrameRecord& frame, FrameList& list) {
     const Game& game = frame.game;
-    list.game = &game;
     list.width = frame.width;
     list.height = frame.height;
     list.pixelsPerUnit = frame.pixelsPerUnit;
@@ -17,10 +17,12 @@ void listFrame(const FrameRecord& frame, FrameList& list) {
     list.lines.clear();
     if (list.lost) {
         listEndScreen(unitsWide, unitsHigh, list.lines);
-        list.board = {};
+        list.board = nullptr;
+        list.boardBounds = {};
         return;
     }
     const Board& b = game.board;
-    list.board = {b.left - MARGIN, b.bottom - BUBBLE_RADIUS - MARGIN, b.right + MARGIN, b.top + MARGIN};
+    list.board = &b;
+    list.boardBounds = {b.left - MARGIN, b.bottom - BUBBLE_RADIUS - MARGIN, b.right + MARGIN, b.top + MARGIN};
     listPieces(game, list.pieces);
 }

@@ -1,8 +1,23 @@
 #pragma once
 // What the drawings that keep pixels between frames need to know of the GL:
-// where the game's pixels fall, and what this context offers.
+// where the game's pixels fall, the one way between window units and window
+// pixels, and what this context offers.
 #include <GL/gl.h>
 #include <GL/glx.h>
+
+#include "render/picture/geometry.h"
+
+// A rectangle of window pixels, from the lower left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect& o) const {
+        return x == o.x && y == o.y && width == o.width && height == o.height;
+    }
+};
 
 // Everything on the GL's side that decides where the board's pixels fall:
 // the context (texture names and buffers belong to it), the window and the
@@ -22,6 +37,11 @@ struct GlView {
     // the game's projection makes it: an orthographic projection of the
     // viewport's size over that, no model-view.
     bool unitsAre(int pixels) const;
+    // The window pixels a box of units at that many pixels a unit reaches
+    // into, rounded out to whole pixels, as far as they lie in the viewport.
+    PixelRect pixelsOf(const Box& box, int pixelsPerUnit) const;
+    // The units a rectangle of window pixels covers.
+    Box unitsOf(const PixelRect& r, int pixelsPerUnit) const;
 };
 
 // What a context offers.

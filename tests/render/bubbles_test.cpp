@@ -16,7 +16,7 @@
 #include "tests/render/gl_window.h"
 
 namespace {
-Frame drawnBoard(const Board& board) {
+Pixels drawnBoard(const Board& board) {
     clearWhite();
     board.drawBoard();
     return readBack();
@@ -32,7 +32,7 @@ TEST(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
         "4.5.6.",
     };
     setCells(game.board, picture);
-    const Frame frame = drawnBoard(game.board);
+    const Pixels frame = drawnBoard(game.board);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c) {
             const int x = 20 * c + 10;
@@ -51,7 +51,7 @@ TEST(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
 TEST(BoardDrawing, ADiscReachesEightFromItsCentreAndNoFurther) {
     Game game = laidOut(400, 600);
     setCells(game.board, {"", "", "....4"});
-    const Frame frame = drawnBoard(game.board);
+    const Pixels frame = drawnBoard(game.board);
     // Cell (2, 4) is centred at (90, 550); pixel x covers x to x + 1.
     expectSeen(frame, {
                           {82, 550, "cyan"},  {97, 550, "cyan"},  {90, 542, "cyan"},  {90, 557, "cyan"},
@@ -71,7 +71,7 @@ TEST(BoardDrawing, AnEmptyBoardDrawsOnlyTheFloorLineAcrossTheBoard) {
         const Game game = laidOut(c.width, c.height);
         ASSERT_EQ(game.board.left, c.left);
         ASSERT_EQ(game.board.bottom, c.bottom);
-        const Frame frame = drawnBoard(game.board);
+        const Pixels frame = drawnBoard(game.board);
         int wrong = 0;
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x) {
@@ -96,7 +96,7 @@ TEST(BoardDrawing, TheOverflowRowIsNotDrawn) {
         SCOPED_TRACE("bubbles in row " + std::to_string(c.row));
         setCells(game.board, {});
         for (Cell& cell : game.board.cells[c.row]) cell.colour = 1;
-        const Frame frame = drawnBoard(game.board);
+        const Pixels frame = drawnBoard(game.board);
         const int y = 590 - 20 * c.row;
         for (int x = 10; x < 400; x += 20) EXPECT_EQ(frame.name(x, y), c.seen) << "at x " << x;
     }
@@ -128,7 +128,7 @@ TEST(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
         game.shotsLeft = c.shotsLeft;
         game.nextBubble.colour = 5;
         clearWhite();
-        drawShotsIndicator(game, false);
+        shotsIndicatorOf(game).draw(false, 1);
         expectSeen(readBack(), c.seen);
     }
 }
@@ -147,7 +147,7 @@ TEST(BulletDrawing, OnlyABubbleInFlightIsDrawn) {
         game.bullet.y = 321;
         clearWhite();
         game.bullet.drawBullet();
-        const Frame frame = readBack();
+        const Pixels frame = readBack();
         EXPECT_EQ(frame.name(123, 321), c.seen);
         const int cyan = frame.count("cyan", 0, 0, 400, 600);
         if (c.active) {

@@ -33,8 +33,8 @@ int scale = 1;
 // the game laid out for the lower-left part of it that the projection maps
 // its units onto: the damage drawing's tiles then fall where the
 // renderer's own do, counted from the window's top.
-Frame shown(const Game& game, FrameDrawing drawing, bool marks = false) {
-    return shown(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks, scale);
+Pixels windowAfter(const Game& game, FrameDrawing drawing, bool marks = false) {
+    return windowAfter(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks, scale);
 }
 
 long damageWholeFrames() { return testDrawings().damage.wholeFrames; }
@@ -48,17 +48,17 @@ long keptBackgroundRedraws() { return testDrawings().kept.redraws; }
 // than drawn the board, and the second damage frame drawn nothing at all.
 void expectSamePicture(const Game& game, bool marks = false) {
     const bool playing = game.state != Lost;
-    const Frame first = shown(game, FrameDrawing::Kept, marks);
+    const Pixels first = windowAfter(game, FrameDrawing::Kept, marks);
     const long redraws = keptBackgroundRedraws();
-    const Frame second = shown(game, FrameDrawing::Kept, marks);
+    const Pixels second = windowAfter(game, FrameDrawing::Kept, marks);
     if (playing) {
         EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the second frame drew the board";
     }
-    const Frame firstDamage = shown(game, FrameDrawing::Damage, marks);
+    const Pixels firstDamage = windowAfter(game, FrameDrawing::Damage, marks);
     const long drawn = damageFrames();
-    const Frame secondDamage = shown(game, FrameDrawing::Damage, marks);
+    const Pixels secondDamage = windowAfter(game, FrameDrawing::Damage, marks);
     EXPECT_EQ(damageFrames(), drawn) << "the second damage frame drew again what had not changed";
-    const Frame plain = shown(game, FrameDrawing::Straightforward, marks);
+    const Pixels plain = windowAfter(game, FrameDrawing::Straightforward, marks);
     expectSamePixels(plain, first, "first kept frame");
     expectSamePixels(plain, second, "second kept frame");
     expectSamePixels(plain, firstDamage, "first damage frame");
@@ -232,7 +232,7 @@ TEST_P(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
             startGame(game, 300 + i, 500 + 2 * i);
             for (int j = 0; j < 20; ++j)
                 game.fallingBubbles.push_back(FallingBubble{Cell{j % 6 + 1, 0}, 20.0 + 13 * j, 300.0 + j, 0, 0});
-            shown(game, FrameDrawing::Damage);
+            windowAfter(game, FrameDrawing::Damage);
         }
     };
     const auto inUse = [] {
@@ -353,17 +353,17 @@ TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(drawing == FrameDrawing::Kept ? "kept" : "damage");
             c.setUp(game);
-            shown(game, drawing);
-            shown(game, drawing);
+            windowAfter(game, drawing);
+            windowAfter(game, drawing);
             const long redraws = keptBackgroundRedraws();
             const long drawn = damageFrames();
             c.change(game);
-            const Frame changed = shown(game, drawing);
+            const Pixels changed = windowAfter(game, drawing);
             if (drawing == FrameDrawing::Kept)
                 EXPECT_EQ(keptBackgroundRedraws(), redraws + 1) << "the change was not seen";
             else
                 EXPECT_EQ(damageFrames(), drawn + 1) << "the change was not seen";
-            expectSamePixels(shown(game, FrameDrawing::Straightforward), changed, "first frame after it");
+            expectSamePixels(windowAfter(game, FrameDrawing::Straightforward), changed, "first frame after it");
             expectSamePicture(game);
         }
 }
@@ -453,15 +453,15 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
         c.setUp(game);
-        shown(game, FrameDrawing::Damage);
-        shown(game, FrameDrawing::Damage);
+        windowAfter(game, FrameDrawing::Damage);
+        windowAfter(game, FrameDrawing::Damage);
         const long whole = damageWholeFrames();
         const long part = damagePartFrames();
         c.change(game);
-        const Frame changed = shown(game, FrameDrawing::Damage);
+        const Pixels changed = windowAfter(game, FrameDrawing::Damage);
         EXPECT_EQ(damageWholeFrames(), whole) << "the frame was drawn whole";
         EXPECT_EQ(damagePartFrames(), part + 1) << "the change was not drawn";
-        expectSamePixels(shown(game, FrameDrawing::Straightforward), changed, "the frame after it");
+        expectSamePixels(windowAfter(game, FrameDrawing::Straightforward), changed, "the frame after it");
     }
 }
 
@@ -502,9 +502,9 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
             // drawn again.
             for (FallingBubble& b : game.fallingBubbles) b.y -= 0.375;
             const long part = damagePartFrames();
-            const Frame changed = shown(game, FrameDrawing::Damage, c.marks);
+            const Pixels changed = windowAfter(game, FrameDrawing::Damage, c.marks);
             ASSERT_EQ(damagePartFrames(), part + 1) << "frame " << frame << " was not drawn in part";
-            const Frame plain = shown(game, FrameDrawing::Straightforward, c.marks);
+            const Pixels plain = windowAfter(game, FrameDrawing::Straightforward, c.marks);
             if (changed.bytes != plain.bytes) {
                 expectSamePixels(plain, changed, ("frame " + std::to_string(frame)).c_str());
                 break;
@@ -520,12 +520,12 @@ TEST_P(SamePicture, AWindowThatMayHaveLostItsPixels) {
     game.aimAid = true;
     for (const int status : {GLUT_FULLY_RETAINED, GLUT_PARTIALLY_RETAINED, GLUT_FULLY_COVERED, GLUT_HIDDEN}) {
         SCOPED_TRACE(status);
-        shown(game, FrameDrawing::Damage);
+        windowAfter(game, FrameDrawing::Damage);
         const long whole = damageWholeFrames();
         testDrawings().damage.windowStatus(status);
-        const Frame frame = shown(game, FrameDrawing::Damage);
+        const Pixels frame = windowAfter(game, FrameDrawing::Damage);
         EXPECT_EQ(damageWholeFrames(), whole + 1);
-        expectSamePixels(shown(game, FrameDrawing::Straightforward), frame, "the frame after it");
+        expectSamePixels(windowAfter(game, FrameDrawing::Straightforward), frame, "the frame after it");
     }
     testDrawings().damage.windowStatus(GLUT_FULLY_RETAINED);
 }
@@ -570,15 +570,15 @@ TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
             scene.setUp(game);
             const long damageDrawn = damageFrames();
             const long redraws = keptBackgroundRedraws();
-            const Frame damage = shown(game, FrameDrawing::Damage);
-            const Frame kept = shown(game, FrameDrawing::Kept);
+            const Pixels damage = windowAfter(game, FrameDrawing::Damage);
+            const Pixels kept = windowAfter(game, FrameDrawing::Kept);
             if (lack.partialPresents) {
                 EXPECT_EQ(damageFrames(), damageDrawn) << "a part was presented";
             }
             if (lack.textures) {
                 EXPECT_EQ(keptBackgroundRedraws(), redraws) << "pixels were kept";
             }
-            const Frame plain = shown(game, FrameDrawing::Straightforward);
+            const Pixels plain = windowAfter(game, FrameDrawing::Straightforward);
             expectSamePixels(plain, damage, "damage drawing");
             expectSamePixels(plain, kept, "kept drawing");
         }
