@@ -19,23 +19,29 @@ bool drawingNamed(const char* name, FrameDrawing& drawing) {
 void showFrame(const FrameRecord& frame, FrameDrawing drawing, Drawings& drawings) {
     FrameList& list = drawings.list;
     listFrame(frame, list);
-    const GlView view = GlView::current();
+    const GlView view = GlView::current(list.pixelsPerUnit);
     FrameChange& change = drawings.change;
     compareWithPresented(drawings.presented, view, list, change);
     const GlOffers& offers = drawings.offers.current();
     DamageDrawing& damage = drawings.damage;
     KeptDrawing& kept = drawings.kept;
-    const bool inPart = drawing == FrameDrawing::Damage && planDamageFrame(list, change, view, offers, damage);
-    if (inPart && damage.plan.whole)
-        drawKeptFrame(list, change, view, offers, kept);
-    else if (inPart)
+    // In part where the damage drawing can and only some tiles changed;
+    // else whole, and presented whole by the damage drawing where it can.
+    const bool damaged = drawing == FrameDrawing::Damage && planDamageFrame(list, change, view, offers, damage);
+    const bool inPart = damaged && !damage.plan.whole;
+    bool presented = false;
+    if (inPart) {
         drawDamage(list, view, damage);
-    else if (drawing == FrameDrawing::Straightforward)
-        drawFrame(list);
-    else
-        drawKeptFrame(list, change, view, offers, kept);
-    if (!inPart || !presentDamage(offers, damage)) {
-        if (inPart && !damage.plan.whole) drawKeptFrame(list, change, view, offers, kept);
+        presented = presentDamage(offers, damage);
+    }
+    if (!presented) {
+        if (drawing == FrameDrawing::Straightforward)
+            drawFrame(list);
+        else
+            drawKeptFrame(list, change, view, offers, kept);
+        presented = damaged && !inPart && presentDamage(offers, damage);
+    }
+    if (!presented) {
         glutSwapBuffers();
         // A swap leaves the back buffer undefined.
         damage.forgetPresented();

@@ -12,11 +12,6 @@ void drawListedBoard(const FrameList& list) {
     if (list.board != nullptr) list.board->drawBoard(list.marks, list.pixelsPerUnit);
 }
 
-void drawBackground(const FrameList& list) {
-    clearFrame(list);
-    drawListedBoard(list);
-}
-
 void drawPieces(const FrameList& list) {
     for (const Piece& piece : list.pieces) piece.draw(list.marks, list.pixelsPerUnit);
 }

@@ -7,7 +7,5 @@
 void clearFrame(const FrameList& list);
 // The floor line and the bubbles of the playing rows; nothing once lost.
 void drawListedBoard(const FrameList& list);
-// The clear, and the board over it in play.
-void drawBackground(const FrameList& list);
 // The pieces over the board, in the list's order.
 void drawPieces(const FrameList& list);

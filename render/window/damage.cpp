@@ -13,20 +13,6 @@
 #include "render/window/frame_order.h"
 
 namespace {
-// The floor line and the bubbles of the board that reach into a box, in the
-// order drawBoard draws them; how many cells it looked at.
-int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) {
-    if (floorLineBounds(b).meets(box)) drawFloorLine(b, pixelsPerUnit);
-    const auto index = [](double v) { return static_cast<int>(std::max(std::min(std::floor(v), 1e6), -1e6)); };
-    const int c0 = std::max(index((box.x0 - b.left) / CELL_SIZE) - 1, 0);
-    const int c1 = std::min(index((box.x1 - b.left) / CELL_SIZE) + 1, b.cols - 1);
-    const int r0 = std::max(index((b.top - box.y1) / CELL_SIZE) - 1, 0);
-    const int r1 = std::min(index((b.top - box.y0) / CELL_SIZE) + 1, b.rows - 1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) drawBubble(b, r, c, marks);
-    return std::max(r1 - r0 + 1, 0) * std::max(c1 - c0 + 1, 0);
-}
-
 void presentPart(const GlOffers& offers, const PixelRect& r) {
     if (r.width > 0 && r.height > 0)
         offers.copySubBuffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), r.x, r.y, r.width, r.height);
@@ -80,7 +66,7 @@ void presentRects(const GlOffers& offers, std::vector<PixelRect>& rects) {
 bool planDamageFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
                      DamageDrawing& damage) {
     if (offers.copySubBuffer == nullptr) return false;
-    if (!view.unitsAre(list.pixelsPerUnit) || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
+    if (!view.gameUnits || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
     DamagePlan& plan = damage.plan;
     planDamage(change, damage.buffered, view, damage.width, damage.height, list, plan);
     if (plan.whole) {
@@ -105,9 +91,11 @@ bool planDamageFrame(const FrameList& list, const FrameChange& change, const GlV
 void drawDamage(const FrameList& list, const GlView& view, DamageDrawing& damage) {
     const std::vector<PixelRect>& rects = damage.plan.rects;
     if (rects.empty()) return;
-    glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
-    glEnable(GL_SCISSOR_TEST);
     const int perStart = damage.piecesPerFlush > 0 ? damage.piecesPerFlush : piecesPerStart(list.width, list.height);
+    const bool anywhere = piecesSplitAnywhere(list.barrelAngle());
+    std::vector<Box>& boxes = damage.boxes;
+    boxes.clear();
+    for (const PixelRect& r : rects) boxes.push_back(view.unitsOf(r));
     int startAt = perStart / 2;
     int waiting = 0;
     const auto startIfEnough = [&] {
@@ -116,28 +104,27 @@ void drawDamage(const FrameList& list, const GlView& view, DamageDrawing& damage
         waiting = 0;
         startAt = perStart;
     };
-    const int scale = list.pixelsPerUnit;
+    glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
+    glEnable(GL_SCISSOR_TEST);
     drawInFrameOrder(
         list,
         [&] {
-            for (const PixelRect& r : rects) {
-                glScissor(r.x, r.y, r.width, r.height);
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                glScissor(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
                 clearFrame(list);
-                waiting += drawBoardIn(*list.board, view.unitsOf(r, scale), list.marks, scale);
+                waiting += drawBoardIn(*list.board, boxes[i], list.marks, list.pixelsPerUnit);
             }
             startIfEnough();
         },
         [&] {
-            const bool anywhere = piecesSplitAnywhere(list.barrelAngle());
-            for (const PixelRect& r : rects) {
-                glScissor(r.x, r.y, r.width, r.height);
-                const Box box = view.unitsOf(r, scale);
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                glScissor(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
                 bool first = true;
                 for (const Piece& piece : list.pieces)
-                    if (piece.bounds.meets(box)) {
+                    if (piece.bounds.meets(boxes[i])) {
                         if (anywhere || first) startIfEnough();
                         first = false;
-                        piece.draw(list.marks, scale);
+                        piece.draw(list.marks, list.pixelsPerUnit);
                         ++waiting;
                     }
             }

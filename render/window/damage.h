@@ -33,6 +33,7 @@ struct DamageDrawing {
     // piecesPerStart of the window's size. A test sets a few.
     int piecesPerFlush = 0;
     DamagePlan plan;
+    std::vector<Box> boxes;  // the plan's rectangles in units
 
     // Something else drew into the back buffer or swapped it: the next
     // frame is drawn and presented whole.

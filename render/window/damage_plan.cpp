@@ -23,13 +23,11 @@ struct Tiles {
     int x1 = 0;
     int y1 = 0;
     const GlView* view = nullptr;
-    int scale = 1;  // the pixels a unit takes across and up
     std::vector<std::uint8_t>& marked;
     int count = 0;
 
-    void start(int windowWidth, int windowHeight, const GlView& glView, int pixelsPerUnit) {
+    void start(int windowWidth, int windowHeight, const GlView& glView) {
         view = &glView;
-        scale = pixelsPerUnit;
         width = windowWidth;
         height = windowHeight;
         const GLint* viewport = glView.viewport;
@@ -45,7 +43,7 @@ struct Tiles {
 
     // The tiles a box of window units reaches into, inside the viewport.
     void mark(const Box& box) {
-        const PixelRect p = view->pixelsOf(box, scale);
+        const PixelRect p = view->pixelsOf(box);
         const auto clamp = [](int v, int low, int high) { return std::min(std::max(v, low), high); };
         const int left = clamp(p.x, x0, x1);
         const int right = clamp(p.x + p.width, x0, x1);
@@ -106,7 +104,7 @@ void planDamage(const FrameChange& change, bool buffered, const GlView& view, in
     if (plan.whole || list.lost) return;
 
     Tiles tiles(plan.tiles);
-    tiles.start(width, height, view, list.pixelsPerUnit);
+    tiles.start(width, height, view);
     if (!change.boardSame) {
         if (!change.cellsListed) {
             plan.whole = true;

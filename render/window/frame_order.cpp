@@ -2,7 +2,13 @@
 #include "render/window/frame_order.h"
 
 void drawFrame(const FrameList& list) {
-    drawInFrameOrder(list, [&] { drawBackground(list); }, [&] { drawPieces(list); });
+    drawInFrameOrder(
+        list,
+        [&] {
+            clearFrame(list);
+            drawListedBoard(list);
+        },
+        [&] { drawPieces(list); });
 }
 
 void drawPlay(const FrameList& list) {

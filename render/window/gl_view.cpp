@@ -9,13 +9,15 @@
 #include <cstdio>
 #include <cstring>
 
-GlView GlView::current() {
+GlView GlView::current(int pixelsPerUnit) {
     GlView view;
     view.context = glXGetCurrentContext();
     view.window = glutGetWindow();
     glGetIntegerv(GL_VIEWPORT, view.viewport);
     glGetFloatv(GL_PROJECTION_MATRIX, view.projection);
     glGetFloatv(GL_MODELVIEW_MATRIX, view.modelview);
+    view.scale = pixelsPerUnit;
+    view.gameUnits = view.unitsAre(pixelsPerUnit);
     return view;
 }
 
@@ -37,8 +39,8 @@ bool GlView::unitsAre(int pixels) const {
            near(p[15], 1) && near(p[1], 0) && near(p[4], 0) && near(p[3], 0) && near(p[7], 0);
 }
 
-PixelRect GlView::pixelsOf(const Box& box, int pixelsPerUnit) const {
-    const double s = pixelsPerUnit;
+PixelRect GlView::pixelsOf(const Box& box) const {
+    const double s = scale;
     // Clamped before it is made an int, which a unit far outside the window
     // would overflow.
     const auto clamp = [](double v, int low, int high) {
@@ -51,8 +53,8 @@ PixelRect GlView::pixelsOf(const Box& box, int pixelsPerUnit) const {
     return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 
-Box GlView::unitsOf(const PixelRect& r, int pixelsPerUnit) const {
-    const double s = pixelsPerUnit;
+Box GlView::unitsOf(const PixelRect& r) const {
+    const double s = scale;
     return {(r.x - viewport[0]) / s, (r.y - viewport[1]) / s, (r.x + r.width - viewport[0]) / s,
             (r.y + r.height - viewport[1]) / s};
 }

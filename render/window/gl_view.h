@@ -28,8 +28,11 @@ struct GlView {
     GLint viewport[4] = {0, 0, 0, 0};
     GLfloat projection[16] = {};
     GLfloat modelview[16] = {};
+    int scale = 1;           // the pixels a window unit takes across and up
+    bool gameUnits = false;  // the projection is the game's at that scale
 
-    static GlView current();
+    // The current view, for a game drawn at that many pixels a unit.
+    static GlView current(int pixelsPerUnit);
     bool sameContext(const GlView& o) const { return context == o.context && window == o.window; }
     bool operator==(const GlView& o) const;
     bool operator!=(const GlView& o) const { return !(*this == o); }
@@ -37,11 +40,11 @@ struct GlView {
     // the game's projection makes it: an orthographic projection of the
     // viewport's size over that, no model-view.
     bool unitsAre(int pixels) const;
-    // The window pixels a box of units at that many pixels a unit reaches
-    // into, rounded out to whole pixels, as far as they lie in the viewport.
-    PixelRect pixelsOf(const Box& box, int pixelsPerUnit) const;
+    // The window pixels a box of units reaches into, rounded out to whole
+    // pixels, as far as they lie in the viewport.
+    PixelRect pixelsOf(const Box& box) const;
     // The units a rectangle of window pixels covers.
-    Box unitsOf(const PixelRect& r, int pixelsPerUnit) const;
+    Box unitsOf(const PixelRect& r) const;
 };
 
 // What a context offers.

@@ -62,16 +62,16 @@ void keepPixels(const KeptDrawing& kept, const GlView& view, int x, int y, int w
 // left to the clear, which the straightforward drawing leaves white there
 // too; on a start-of-game board that halves the pixels copied. One band for
 // the whole viewport when the projection is not the game's.
-void findBands(KeptDrawing& kept, const Board& board, const GlView& view, int pixelsPerUnit) {
+void findBands(KeptDrawing& kept, const Board& board, const GlView& view) {
     const int height = view.viewport[3];
     kept.bandCount = 1;
     kept.bands[0][0] = 0;
     kept.bands[0][1] = height;
-    if (!view.unitsAre(pixelsPerUnit)) return;
+    if (!view.gameUnits) return;
     // The rows of the viewport, from its bottom, that a box reaches from and to.
-    const auto low = [&](const Box& box) { return view.pixelsOf(box, pixelsPerUnit).y - view.viewport[1]; };
+    const auto low = [&](const Box& box) { return view.pixelsOf(box).y - view.viewport[1]; };
     const auto high = [&](const Box& box) {
-        const PixelRect p = view.pixelsOf(box, pixelsPerUnit);
+        const PixelRect p = view.pixelsOf(box);
         return p.y + p.height - view.viewport[1];
     };
     int lowest = -1;
@@ -153,12 +153,10 @@ void putPixelsBack(const KeptDrawing& kept, const GlView& view) {
 bool patchBackground(KeptDrawing& kept, const FrameList& list, const FrameChange& change, const GlView& view) {
     const Board& board = *list.board;
     const int scale = list.pixelsPerUnit;
-    if (!view.unitsAre(scale) || !change.cellsListed ||
+    if (!view.gameUnits || !change.cellsListed ||
         change.cells.size() > mostCellsPatched(static_cast<std::size_t>(board.rows) * board.cols))
         return false;
 
-    const Box floor = floorLineBounds(board);
-    clearFrame(list);
     putPixelsBack(kept, view);
     int left = view.viewport[0] + view.viewport[2];
     int bottom = view.viewport[1] + view.viewport[3];
@@ -168,12 +166,11 @@ bool patchBackground(KeptDrawing& kept, const FrameList& list, const FrameChange
     glEnable(GL_SCISSOR_TEST);
     for (const GridPos p : change.cells) {
         const Point c = board.cellCentre(p.row, p.col);
-        const PixelRect square = view.pixelsOf(Box{c.x, c.y, c.x, c.y}.grown(CELL_SIZE / 2.0), scale);
+        const PixelRect square = view.pixelsOf(Box{c.x, c.y, c.x, c.y}.grown(CELL_SIZE / 2.0));
         if (square.width <= 0 || square.height <= 0) continue;
         glScissor(square.x, square.y, square.width, square.height);
         glClear(GL_COLOR_BUFFER_BIT);
-        if (floor.meets(view.unitsOf(square, scale))) drawFloorLine(board, scale);
-        drawBubble(board, p.row, p.col, list.marks);
+        drawBoardIn(board, view.unitsOf(square), list.marks, scale);
         left = std::min(left, square.x);
         bottom = std::min(bottom, square.y);
         right = std::max(right, square.x + square.width);
@@ -187,14 +184,12 @@ bool patchBackground(KeptDrawing& kept, const FrameList& list, const FrameChange
 }  // namespace
 
 namespace {
-// Clears the window and draws the board's background from kept pixels;
-// when they were kept of another board, view or marks, the board is first
-// drawn again, in part or whole, as the straightforward drawing draws it,
-// and kept from there. False, with nothing drawn, when this GL cannot keep
-// the pixels.
-bool drawKeptBackground(const FrameList& list, const FrameChange& change, const GlView& view,
-                        const GlOffers& offers, KeptDrawing& kept) {
-    const Board& board = *list.board;
+// Over the clear, the board's background from kept pixels; when they were
+// kept of another board, view or marks, the board is first drawn again, in
+// part or whole, as the straightforward drawing draws it, and kept from
+// there. False, with nothing drawn, when this GL cannot keep the pixels.
+bool drawKeptBoard(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
+                   KeptDrawing& kept) {
     // A new context: texture names of the old one mean nothing here.
     if (!view.sameContext(kept.view)) {
         const long redraws = kept.redraws;
@@ -206,7 +201,6 @@ bool drawKeptBackground(const FrameList& list, const FrameChange& change, const 
 
     const bool current = kept.valid && view == kept.view && kept.marks == list.marks;
     if (current && kept.boardVersion == change.boardVersion) {
-        clearFrame(list);
         putPixelsBack(kept, view);
         return true;
     }
@@ -216,7 +210,6 @@ bool drawKeptBackground(const FrameList& list, const FrameChange& change, const 
         const bool ready = prepareTexture(kept, offers, view.viewport[2], view.viewport[3]);
         glPopAttrib();
         if (!ready) return false;
-        clearFrame(list);
         drawListedBoard(list);
         keepPixels(kept, view, 0, 0, view.viewport[2], view.viewport[3]);
         kept.view = view;
@@ -224,7 +217,7 @@ bool drawKeptBackground(const FrameList& list, const FrameChange& change, const 
         kept.valid = true;
     }
     kept.boardVersion = change.boardVersion;
-    findBands(kept, board, view, list.pixelsPerUnit);
+    findBands(kept, *list.board, view);
     ++kept.redraws;
     return true;
 }
@@ -235,7 +228,8 @@ void drawKeptFrame(const FrameList& list, const FrameChange& change, const GlVie
     drawInFrameOrder(
         list,
         [&] {
-            if (list.lost || !drawKeptBackground(list, change, view, offers, kept)) drawBackground(list);
+            clearFrame(list);
+            if (list.lost || !drawKeptBoard(list, change, view, offers, kept)) drawListedBoard(list);
         },
         [&] { drawPieces(list); });
 }
