@@ -61,13 +61,14 @@ int piecesPerStart(int width, int height);
 std::size_t mostCellsPatched(std::size_t cells);
 std::size_t mostCellsInPart(std::size_t cells);
 
-// A convex polygon handed over as a fan of triangles from a point inside it
-// covers the pixels the polygon covers: GL promises that no pixel on an
-// edge two triangles share is drawn by neither or both, and Mesa's CPU
-// renderers decide a pixel on an outer edge the same way whichever of the
-// two it bounds. fillTwelveGon hands every disc, and both fills of a marked
-// disc, over so.
-// Test: DiscDrawing.CoversThePixelsOfTheTwelveGonAsOnePolygon.
+// Nothing is assumed of how a renderer splits a filled polygon: GL lets a
+// fan of triangles from a point inside it cover other pixels than the
+// polygon does, and softpipe's do (a pixel centre where all the triangles
+// meet is left undrawn, one on a corner is drawn). So fillTwelveGon hands
+// every disc, and both fills of a marked disc, over as one GL_POLYGON, the
+// 12-gon as it is defined, and the disc's pixels are the polygon's.
+// Test: DiscDrawing.EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre, run
+// on each renderer asked for by name (DiscDrawing.on.llvmpipe, .on.softpipe).
 
 // Mesa gives a window's back buffer the window's new size only when it looks
 // at the window again, which a swap makes it do: a frame to be presented in

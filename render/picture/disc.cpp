@@ -30,25 +30,22 @@ void drawTwelveGon(GLenum mode) {
     glPopMatrix();
 }
 
-// A fan from the centre, its colour set inside glBegin: Mesa's CPU renderers
-// take that at less cost than the polygon after a colour change of its own,
-// and it covers the polygon's pixels exactly (see render/renderer.h).
-void fillTwelveGon(const float* rgb) {
-    glPushMatrix();
-    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
-    glBegin(GL_TRIANGLE_FAN);
+// One polygon, as the 12-gon is defined: a fan of triangles is no 12-gon to
+// every renderer (see render/renderer.h). The corners are scaled to the
+// radius here rather than by the matrix: times BUBBLE_RADIUS, 8, a power of
+// two, they are the very floats the matrix would give.
+void fillTwelveGon(double radius, const float* rgb) {
+    glBegin(GL_POLYGON);
     glColor3fv(rgb);
-    glVertex3d(0, 0, 0);
-    twelveGonVertices();
+    for (int j = 0; j <= 12; ++j) glVertex2d(radius * twelveGon.x[j], radius * twelveGon.y[j]);
     glEnd();
-    glPopMatrix();
 }
 
 // Every disc of every drawing comes through here: the board's bubbles, the
 // bullet, the falling bubbles and the shots indicator.
 void Cell::drawDisc(bool marks) const {
     if (marks && drawMarkedDisc(colour)) return;
-    fillTwelveGon(Palette[colour]);
+    fillTwelveGon(BUBBLE_RADIUS, Palette[colour]);
 }
 
 void drawDiscAt(const Cell& cell, double x, double y, bool marks) {

@@ -31,8 +31,8 @@ struct UnitCorners {
 // vertex repeating the first, handed over in that mode: as an outline
 // (GL_LINE_LOOP) the targeting aid's ring.
 void drawTwelveGon(GLenum mode);
-// The same 12-gon filled in that colour, covering the pixels it covers as
-// one polygon (GL_POLYGON): every disc, and a marked disc's rim.
-void fillTwelveGon(const float* rgb);
+// The 12-gon of that radius about the current origin filled in that colour,
+// as one polygon (GL_POLYGON): every disc, and both fills of a marked one.
+void fillTwelveGon(double radius, const float* rgb);
 // Cell::drawDisc of `cell` with its centre at (x, y).
 void drawDiscAt(const Cell& cell, double x, double y, bool marks);

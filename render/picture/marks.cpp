@@ -126,11 +126,8 @@ void drawMark(int colour, bool black) {
 // mark's corners.
 void rimmedDisc(int colour) {
     static const float black[3] = {0, 0, 0};
-    fillTwelveGon(black);
-    glPushMatrix();
-    glScaled(RIM_INSIDE / BUBBLE_RADIUS, RIM_INSIDE / BUBBLE_RADIUS, 1);
-    fillTwelveGon(Palette[colour]);
-    glPopMatrix();
+    fillTwelveGon(BUBBLE_RADIUS, black);
+    fillTwelveGon(RIM_INSIDE, Palette[colour]);
 }
 }  // namespace
 

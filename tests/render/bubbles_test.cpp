@@ -6,7 +6,9 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,49 +160,156 @@ TEST(BulletDrawing, OnlyABubbleInFlightIsDrawn) {
     }
 }
 
-// However a filled 12-gon is handed to the GL, it covers the pixels of the
-// 12-gon drawn as one polygon: at the disc's radius and at the smaller one
-// of a marked disc's colour, at 1 and 2 pixels a unit, with centres on
-// whole units, on half units (the centre then on a pixel centre at 1 pixel
-// a unit) and at fractions of every sort. Each is drawn apart from the
-// others on white, so that one covering a pixel too few or too many shows.
-TEST(DiscDrawing, CoversThePixelsOfTheTwelveGonAsOnePolygon) {
-    std::uint32_t state = 777;
-    const auto next = [&state] {
-        state = state * 1103515245u + 12345u;
-        return (state >> 8) / 16777216.0;
+namespace {
+// The 12-gon as drawn by definition: one GL_POLYGON of the unit circle's
+// corners, scaled by the matrix to the radius (8 for a disc), its 13th
+// vertex repeating the first; or the same corners in another mode, as the
+// targeting aid's line loop. Written out here, apart from the game's own corners.
+void referenceTwelveGon(double x, double y, double radius, const float* rgb, GLenum mode = GL_POLYGON) {
+    glColor3fv(rgb);
+    glPushMatrix();
+    glTranslated(x, y, 0);
+    glScaled(radius, radius, 1);
+    glBegin(mode);
+    for (int j = 0; j <= 12; ++j) {
+        const double a = j * 6.283185307179586 / 12;
+        glVertex3d(std::cos(a), std::sin(a), 0);
+    }
+    glEnd();
+    glPopMatrix();
+}
+
+// The same polygon over the corners a fill of that radius hands over, the
+// unit corners times the radius, under the matrix of its centre alone.
+void referenceFill(double x, double y, double radius, const float* rgb) {
+    glColor3fv(rgb);
+    glPushMatrix();
+    glTranslated(x, y, 0);
+    glBegin(GL_POLYGON);
+    for (int j = 0; j <= 12; ++j) {
+        const double a = j * 6.283185307179586 / 12;
+        glVertex2d(radius * std::cos(a), radius * std::sin(a));
+    }
+    glEnd();
+    glPopMatrix();
+}
+
+// A ground that no disc and no mark is drawn in, so that a mark's white
+// inside a disc is not taken for a hole in it.
+constexpr std::uint8_t GROUND[3] = {64, 128, 192};
+
+void clearToGround() {
+    clearWhite();
+    glClearColor(GROUND[0] / 255.0f, GROUND[1] / 255.0f, GROUND[2] / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// Where a frame drawn on the ground is not the ground: black, and white
+// where the ground shows.
+Frame coverage(const Frame& frame) {
+    Frame out = frame;
+    for (std::size_t i = 0; i < out.bytes.size(); i += 3) {
+        const bool ground =
+            frame.bytes[i] == GROUND[0] && frame.bytes[i + 1] == GROUND[1] && frame.bytes[i + 2] == GROUND[2];
+        for (int k = 0; k < 3; ++k) out.bytes[i + k] = ground ? 255 : 0;
+    }
+    return out;
+}
+
+// Centres of discs that do not touch: every cell of a board laid out for a
+// window of that size at that scale, on whole or half units as the window's
+// size makes them, and the shots indicator's row below it.
+std::vector<Point> boardCentres(int width, int height, int scale) {
+    const Game game = laidOut(width, height, scale);
+    const Board& b = game.board;
+    std::vector<Point> centres;
+    for (int r = 0; r <= b.rows; ++r)
+        for (int c = 0; c < b.cols; ++c) centres.push_back(b.cellCentre(r, c));
+    return centres;
+}
+
+// A disc on every cell of 20 units across the test window, each off its
+// cell's whole-unit centre by an offset of a 16 x 16 grid within a pixel,
+// the grid repeated from cell to cell: every sub-pixel position a bubble in
+// flight or falling can take, as far as the renderer tells them apart, each
+// at several places in the window.
+std::vector<Point> subPixelCentres(int scale) {
+    laidOut(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, scale);
+    std::vector<Point> centres;
+    for (int i = 0; i < GL_WINDOW_WIDTH / (20 * scale); ++i)
+        for (int j = 0; j < GL_WINDOW_HEIGHT / (20 * scale); ++j)
+            centres.push_back({20.0 * i + 10 + (i % 16) / (16.0 * scale), 20.0 * j + 10 + (j % 16) / (16.0 * scale)});
+    return centres;
+}
+}  // namespace
+
+// Every disc covers the pixels of the 12-gon as one polygon, on any renderer:
+// the plain disc, both fills of a marked one, whose black covers the disc's
+// own pixels, and the targeting aid's outline; at 1 and 2 pixels a unit,
+// wherever a game puts a centre. Each disc is drawn apart from the others on
+// white, so that one covering a pixel too few or too many shows.
+TEST(DiscDrawing, EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre) {
+    struct Layout {
+        int width, height;  // in pixels, for a board; 0 for the sub-pixel grid
+        int scale;
     };
-    for (const int scale : {1, 2})
-        for (const double radius : {static_cast<double>(BUBBLE_RADIUS), RIM_INSIDE}) {
-            laidOut(400, 600, scale);
-            // A disc in each cell of 20 units, its centre off the cell's
-            // centre by a whole unit in the first row, a half in the
-            // second, and by any fraction in the others.
-            std::vector<Point> centres;
-            for (int row = 0; row < 30 / scale; ++row)
-                for (int col = 0; col < 20 / scale; ++col) {
-                    const double off = row == 0 ? 1 : row == 1 ? 0.5 : 0;
-                    centres.push_back({20.0 * col + 10 + (row < 2 ? off : next() * 2 - 1),
-                                       20.0 * row + 10 + (row < 2 ? off : next() * 2 - 1)});
-                }
-            const auto draw = [&](bool asPolygon) {
-                clearWhite();
-                for (std::size_t i = 0; i < centres.size(); ++i) {
-                    const float* rgb = Palette[i % 7];
-                    glPushMatrix();
-                    glTranslated(centres[i].x, centres[i].y, 0);
-                    glScaled(radius / BUBBLE_RADIUS, radius / BUBBLE_RADIUS, 1);
-                    if (asPolygon) {
-                        glColor3fv(rgb);
-                        drawTwelveGon(GL_POLYGON);
-                    } else {
-                        fillTwelveGon(rgb);
-                    }
-                    glPopMatrix();
-                }
-                return readBack();
+    // The grid at both scales, then boards on whole and half units: the
+    // window sizes that once showed softpipe's holes among them, each width
+    // with each height, and at scale 2 as large as the test window holds.
+    std::vector<Layout> layouts = {{0, 0, 1}, {0, 0, 2}, {400, 600, 1}, {638, 718, 2}, {602, 714, 2}, {640, 720, 2}};
+    for (const int width : {401, 405, 409, 415, 421, 433})
+        for (const int height : {601, 607, 615, 641}) layouts.push_back({width, height, 1});
+    struct Fill {
+        const char* name;
+        std::function<void(Point, int colour)> drawn;
+        std::function<void(Point, int colour)> reference;
+        bool extentOnly;  // compare only where the ground shows
+    };
+    const std::vector<Fill> fills = {
+        {"the plain disc", [](Point p, int colour) { drawDiscAt(Cell{colour, 0}, p.x, p.y, false); },
+         [](Point p, int colour) { referenceTwelveGon(p.x, p.y, BUBBLE_RADIUS, Palette[colour]); }, false},
+        {"the marked disc's extent", [](Point p, int colour) { drawDiscAt(Cell{colour, 0}, p.x, p.y, true); },
+         [](Point p, int colour) { referenceTwelveGon(p.x, p.y, BUBBLE_RADIUS, Palette[colour]); }, true},
+        {"the fill at the rim's radius",
+         [](Point p, int colour) {
+             glPushMatrix();
+             glTranslated(p.x, p.y, 0);
+             fillTwelveGon(RIM_INSIDE, Palette[colour]);
+             glPopMatrix();
+         },
+         [](Point p, int colour) { referenceFill(p.x, p.y, RIM_INSIDE, Palette[colour]); }, false},
+        {"the aid's outline",
+         [](Point p, int colour) {
+             glColor3fv(Palette[colour]);
+             glPushMatrix();
+             glTranslated(p.x, p.y, 0);
+             drawTwelveGon(GL_LINE_LOOP);
+             glPopMatrix();
+         },
+         [](Point p, int colour) { referenceTwelveGon(p.x, p.y, BUBBLE_RADIUS, Palette[colour], GL_LINE_LOOP); },
+         false},
+    };
+    for (const Layout& layout : layouts) {
+        const std::vector<Point> centres = layout.width == 0 ? subPixelCentres(layout.scale)
+                                                             : boardCentres(layout.width, layout.height, layout.scale);
+        glLineWidth(LINE_WIDTH * static_cast<float>(layout.scale));
+        for (const Fill& fill : fills) {
+            const auto draw = [&](const std::function<void(Point, int)>& one) {
+                if (fill.extentOnly)
+                    clearToGround();
+                else
+                    clearWhite();
+                for (std::size_t i = 0; i < centres.size(); ++i) one(centres[i], 1 + static_cast<int>(i % 6));
+                const Frame frame = readBack();
+                return fill.extentOnly ? coverage(frame) : frame;
             };
-            const std::string which = "radius " + std::to_string(radius) + " at scale " + std::to_string(scale);
-            expectSamePixels(draw(true), draw(false), which.c_str());
+            const std::string where = layout.width == 0 ? std::string("every sub-pixel offset")
+                                                        : "the board of " + std::to_string(layout.width) + " x " +
+                                                              std::to_string(layout.height);
+            const std::string which = std::string(fill.name) + ", " + where + " at scale " +
+                                      std::to_string(layout.scale) + " on " +
+                                      reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+            expectSamePixels(draw(fill.reference), draw(fill.drawn), which.c_str());
         }
+    }
 }

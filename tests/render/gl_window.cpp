@@ -51,6 +51,14 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!exposed && std::chrono::steady_clock::now() < deadline) glutMainLoopEvent();
         if (!exposed) throw std::runtime_error("the test window was never shown");
+        // A run under softpipe must not quietly be one under llvmpipe, as it
+        // would be wherever Mesa ignored the variable that asks for it.
+        const char* const asked = std::getenv("GALLIUM_DRIVER");
+        const char* const renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        if (asked != nullptr && *asked != '\0' && (renderer == nullptr || std::strstr(renderer, asked) == nullptr))
+            throw std::runtime_error(std::string("GALLIUM_DRIVER asks for ") + asked + ", but the GL renderer is " +
+                                     (renderer != nullptr ? renderer : "none"));
+        std::printf("GL renderer: %s\n", renderer != nullptr ? renderer : "none");
         while (glGetError() != GL_NO_ERROR) {
         }
     }
