@@ -206,8 +206,8 @@ void clearToGround() {
 
 // Where a frame drawn on the ground is not the ground: black, and white
 // where the ground shows.
-Frame coverage(const Frame& frame) {
-    Frame out = frame;
+Pixels coverage(const Pixels& frame) {
+    Pixels out = frame;
     for (std::size_t i = 0; i < out.bytes.size(); i += 3) {
         const bool ground =
             frame.bytes[i] == GROUND[0] && frame.bytes[i + 1] == GROUND[1] && frame.bytes[i + 2] == GROUND[2];
@@ -300,7 +300,7 @@ TEST(DiscDrawing, EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre) {
                 else
                     clearWhite();
                 for (std::size_t i = 0; i < centres.size(); ++i) one(centres[i], 1 + static_cast<int>(i % 6));
-                const Frame frame = readBack();
+                const Pixels frame = readBack();
                 return fill.extentOnly ? coverage(frame) : frame;
             };
             const std::string where = layout.width == 0 ? std::string("every sub-pixel offset")
