@@ -351,7 +351,7 @@ TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
     for (const FrameDrawing drawing : {FrameDrawing::Kept, FrameDrawing::Damage})
         for (const Change& c : changes) {
             SCOPED_TRACE(c.name);
-            SCOPED_TRACE(drawing == FrameDrawing::Kept ? "kept" : "damage");
+            SCOPED_TRACE(drawingName(drawing));
             c.setUp(game);
             windowAfter(game, drawing);
             windowAfter(game, drawing);
