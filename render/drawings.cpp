@@ -19,12 +19,11 @@ bool drawingNamed(const char* name, FrameDrawing& drawing) {
 void showFrame(const FrameRecord& frame, FrameDrawing drawing, Drawings& drawings) {
     FrameList& list = drawings.list;
     listFrame(frame, list);
-    const GlView view = GlView::current(list.pixelsPerUnit);
+    const GlView view = GlView::current(frame.pixelsPerUnit);
     FrameChange& change = drawings.change;
     compareWithPresented(drawings.presented, view, list, change);
     const GlOffers& offers = drawings.offers.current();
     DamageDrawing& damage = drawings.damage;
-    KeptDrawing& kept = drawings.kept;
     // In part where the damage drawing can and only some tiles changed;
     // else whole, and presented whole by the damage drawing where it can.
     const bool damaged = drawing == FrameDrawing::Damage && planDamageFrame(list, change, view, offers, damage);
@@ -35,10 +34,7 @@ void showFrame(const FrameRecord& frame, FrameDrawing drawing, Drawings& drawing
         presented = presentDamage(offers, damage);
     }
     if (!presented) {
-        if (drawing == FrameDrawing::Straightforward)
-            drawFrame(list);
-        else
-            drawKeptFrame(list, change, view, offers, kept);
+        drawWholeFrame(list, change, view, offers, drawing == FrameDrawing::Straightforward ? nullptr : &drawings.kept);
         presented = damaged && !inPart && presentDamage(offers, damage);
     }
     if (!presented) {

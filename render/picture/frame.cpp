@@ -1,6 +1,8 @@
 // The list of a frame, from its record.
 #include "render/picture/frame.h"
 
+#include "render/picture/board.h"
+
 void listFrame(const FrameRecord& frame, FrameList& list) {
     const Game& game = frame.game;
     list.width = frame.width;
@@ -12,17 +14,16 @@ void listFrame(const FrameRecord& frame, FrameList& list) {
     list.lost = game.state == Lost;
     const float background = list.lost ? 0.0f : 1.0f;
     for (float& c : list.clear) c = background;
-    list.window = {0, 0, unitsWide, unitsHigh};
     list.pieces.clear();
     list.lines.clear();
     if (list.lost) {
         listEndScreen(unitsWide, unitsHigh, list.lines);
         list.board = nullptr;
-        list.boardBounds = {};
+        list.floorBounds = {};
         return;
     }
     const Board& b = game.board;
     list.board = &b;
-    list.boardBounds = {b.left - MARGIN, b.bottom - BUBBLE_RADIUS - MARGIN, b.right + MARGIN, b.top + MARGIN};
+    list.floorBounds = floorLineBounds(b);
     listPieces(game, list.pieces);
 }

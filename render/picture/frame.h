@@ -23,9 +23,9 @@ struct FrameRecord {
     int pixelsPerUnit = 1;
 };
 
-// What a frame shows, in the order it is drawn, each with the box it may
-// touch: the clear, then in play the board and the pieces over it, once lost
-// the end screen's lines.
+// What a frame shows, in the order it is drawn: the clear, then in play the
+// board and the pieces over it, each piece and the floor line with the box
+// it may touch, once lost the end screen's lines.
 struct FrameList {
     int width = 0;  // the window's, in pixels
     int height = 0;
@@ -33,9 +33,8 @@ struct FrameList {
     bool marks = false;     // every disc with its colour's mark
     bool lost = false;      // the end screen, not the board
     float clear[3] = {1, 1, 1};
-    Box window;                    // what the clear covers
     const Board* board = nullptr;  // the floor line and the bubbles; in play
-    Box boardBounds;               // what they may touch
+    Box floorBounds;               // what the floor line may touch
     std::vector<Piece> pieces;     // over the board; in play, the barrel first
     std::vector<TextLine> lines;   // the end screen's; once lost
 

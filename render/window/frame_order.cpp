@@ -1,12 +1,16 @@
-// The straightforward drawing, in the order of every frame.
+// The whole frame, in the order of every frame.
 #include "render/window/frame_order.h"
 
-void drawFrame(const FrameList& list) {
+#include "render/window/kept.h"
+
+void drawWholeFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
+                    KeptDrawing* kept) {
     drawInFrameOrder(
         list,
         [&] {
             clearFrame(list);
-            drawListedBoard(list);
+            if (list.lost || kept == nullptr || !drawKeptBoard(list, change, view, offers, *kept))
+                drawListedBoard(list);
         },
         [&] { drawPieces(list); });
 }

@@ -5,6 +5,8 @@
 #include "render/picture/frame.h"
 #include "render/picture/scene.h"
 #include "render/renderer.h"
+#include "render/window/gl_view.h"
+#include "render/window/presented.h"
 
 // `background` clears and draws the board, or puts it back; `pieces` draws
 // the pieces over it.
@@ -19,9 +21,13 @@ void drawInFrameOrder(const FrameList& list, const Background& background, const
     pieces();
 }
 
-// The straightforward drawing: the whole frame drawn afresh, everything but
-// the swap.
-void drawFrame(const FrameList& list);
+struct KeptDrawing;
+
+// The whole frame, everything but the swap: over the kept background where
+// `kept` is given and can keep it (the kept drawing), else drawn afresh
+// (the straightforward drawing).
+void drawWholeFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
+                    KeptDrawing* kept);
 // The frame of play without its clear, nothing once lost: what drawScene
 // draws.
 void drawPlay(const FrameList& list);

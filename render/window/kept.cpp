@@ -11,7 +11,6 @@
 #include "render/picture/board.h"
 #include "render/picture/scene.h"
 #include "render/renderer.h"
-#include "render/window/frame_order.h"
 
 namespace {
 GLsizei textureSide(GLsizei pixels, const GlOffers& offers) {
@@ -62,7 +61,8 @@ void keepPixels(const KeptDrawing& kept, const GlView& view, int x, int y, int w
 // left to the clear, which the straightforward drawing leaves white there
 // too; on a start-of-game board that halves the pixels copied. One band for
 // the whole viewport when the projection is not the game's.
-void findBands(KeptDrawing& kept, const Board& board, const GlView& view) {
+void findBands(KeptDrawing& kept, const FrameList& list, const GlView& view) {
+    const Board& board = *list.board;
     const int height = view.viewport[3];
     kept.bandCount = 1;
     kept.bands[0][0] = 0;
@@ -81,7 +81,7 @@ void findBands(KeptDrawing& kept, const Board& board, const GlView& view) {
                 lowest = r;
                 break;
             }
-    const Box floor = floorLineBounds(board);
+    const Box& floor = list.floorBounds;
     const int floorLow = low(floor);
     const int floorHigh = high(floor);
     kept.bandCount = 0;
@@ -183,11 +183,6 @@ bool patchBackground(KeptDrawing& kept, const FrameList& list, const FrameChange
 }
 }  // namespace
 
-namespace {
-// Over the clear, the board's background from kept pixels; when they were
-// kept of another board, view or marks, the board is first drawn again, in
-// part or whole, as the straightforward drawing draws it, and kept from
-// there. False, with nothing drawn, when this GL cannot keep the pixels.
 bool drawKeptBoard(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
                    KeptDrawing& kept) {
     // A new context: texture names of the old one mean nothing here.
@@ -210,26 +205,14 @@ bool drawKeptBoard(const FrameList& list, const FrameChange& change, const GlVie
         const bool ready = prepareTexture(kept, offers, view.viewport[2], view.viewport[3]);
         glPopAttrib();
         if (!ready) return false;
-        drawListedBoard(list);
+        list.board->drawBoard(list.marks, list.pixelsPerUnit);
         keepPixels(kept, view, 0, 0, view.viewport[2], view.viewport[3]);
         kept.view = view;
         kept.marks = list.marks;
         kept.valid = true;
     }
     kept.boardVersion = change.boardVersion;
-    findBands(kept, *list.board, view);
+    findBands(kept, list, view);
     ++kept.redraws;
     return true;
-}
-}  // namespace
-
-void drawKeptFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
-                   KeptDrawing& kept) {
-    drawInFrameOrder(
-        list,
-        [&] {
-            clearFrame(list);
-            if (list.lost || !drawKeptBoard(list, change, view, offers, kept)) drawListedBoard(list);
-        },
-        [&] { drawPieces(list); });
 }

@@ -28,7 +28,10 @@ struct KeptDrawing {
     long redraws = 0;
 };
 
-// The whole frame, everything but the swap: over the kept background in
-// play, else as the straightforward drawing draws it.
-void drawKeptFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
+// Over the clear, the board's background from kept pixels; when they were
+// kept of another board, view or marks, the board is first drawn again, in
+// part or whole, as the straightforward drawing draws it, and kept from
+// there. False, with nothing drawn, when this GL cannot keep the pixels; the
+// caller then draws the board itself.
+bool drawKeptBoard(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
                    KeptDrawing& kept);
