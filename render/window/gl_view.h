@@ -7,17 +7,7 @@
 
 #include "render/picture/geometry.h"
 
-// A rectangle of window pixels, from the lower left.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelRect& o) const {
-        return x == o.x && y == o.y && width == o.width && height == o.height;
-    }
-};
+struct PixelRect;
 
 // Everything on the GL's side that decides where the board's pixels fall:
 // the context (texture names and buffers belong to it), the window and the
@@ -45,6 +35,16 @@ struct GlView {
     PixelRect pixelsOf(const Box& box) const;
     // The units a rectangle of window pixels covers.
     Box unitsOf(const PixelRect& r) const;
+};
+
+// A rectangle of window pixels, from the lower left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
 };
 
 // What a context offers.

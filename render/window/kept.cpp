@@ -167,7 +167,7 @@ bool patchBackground(KeptDrawing& kept, const FrameList& list, const FrameChange
     for (const GridPos p : change.cells) {
         const Point c = board.cellCentre(p.row, p.col);
         const PixelRect square = view.pixelsOf(Box{c.x, c.y, c.x, c.y}.grown(CELL_SIZE / 2.0));
-        if (square.width <= 0 || square.height <= 0) continue;
+        if (square.empty()) continue;
         glScissor(square.x, square.y, square.width, square.height);
         glClear(GL_COLOR_BUFFER_BIT);
         drawBoardIn(board, view.unitsOf(square), list.marks, scale);
