@@ -42,5 +42,4 @@ void showFrame(const FrameRecord& frame, FrameDrawing drawing, Drawings& drawing
         // A swap leaves the back buffer undefined.
         damage.forgetPresented();
     }
-    rememberPresented(drawings.presented, view, list, change);
 }

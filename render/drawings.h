@@ -27,8 +27,8 @@ bool drawingNamed(const char* name, FrameDrawing& drawing);
 
 struct Drawings {
     FrameList list;       // the frame being shown
-    FrameChange change;   // how it differs from
-    Presented presented;  // the frame last presented
+    FrameChange change;   // how it differs from the frame presented before
+    Presented presented;  // the frame last presented, this one once compared
     DamageDrawing damage;
     KeptDrawing kept;
     ContextOffers offers;

@@ -41,7 +41,7 @@ Piece barrel(const Cannon& cannon) {
 
 // The targeting aid's ring: the disc's outline about a cell's centre, in
 // the colour of the shot that would settle there, as wide as the floor line.
-void drawAimRing(double x, double y, int colour, bool marks, int pixelsPerUnit) {
+void drawAimMarkerAt(double x, double y, int colour, bool marks, int pixelsPerUnit) {
     glPushMatrix();
     glTranslated(x, y, 0);
     glColor3fv(Palette[colour]);
@@ -78,7 +78,7 @@ void Board::drawAimMarker(const Bullet& probe, bool marks, int pixelsPerUnit) co
     const GridPos landing = landingOf(probe);
     if (landing.isNone()) return;
     const Point centre = cellCentre(landing.row, landing.col);
-    drawAimRing(centre.x, centre.y, probe.cell.colour, marks, pixelsPerUnit);
+    drawAimMarkerAt(centre.x, centre.y, probe.cell.colour, marks, pixelsPerUnit);
 }
 
 void Bullet::drawBullet(bool marks) const {
@@ -124,7 +124,7 @@ void Piece::draw(bool marks, int pixelsPerUnit) const {
             Cannon{x, y, angle}.drawCannon();
             break;
         case PieceKind::AimMarker:
-            drawAimRing(x, y, cell.colour, marks, pixelsPerUnit);
+            drawAimMarkerAt(x, y, cell.colour, marks, pixelsPerUnit);
             break;
         case PieceKind::Bullet:
             Bullet{cell, true, x, y, 0, 0}.drawBullet(marks);

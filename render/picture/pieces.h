@@ -27,7 +27,7 @@ struct Piece {
                count == o.count;
     }
     // Drawn by the operation of the game's record it stands for, on what it
-    // holds: Cannon::drawCannon, the ring of Board::drawAimMarker,
+    // holds: Cannon::drawCannon, Board::drawAimMarker's outline,
     // Bullet::drawBullet, Cell::drawDisc for a falling bubble, and the
     // shots indicator's row of discs.
     void draw(bool marks, int pixelsPerUnit) const;

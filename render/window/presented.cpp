@@ -5,8 +5,7 @@
 
 #include "render/renderer.h"
 
-void compareWithPresented(const Presented& presented, const GlView& view, const FrameList& list,
-                          FrameChange& change) {
+void compareWithPresented(Presented& presented, const GlView& view, const FrameList& list, FrameChange& change) {
     change.sameView = presented.known && view == presented.view;
     change.comparable = change.sameView && presented.lost == list.lost && presented.marks == list.marks;
     change.presentedVersion = presented.boardVersion;
@@ -24,17 +23,16 @@ void compareWithPresented(const Presented& presented, const GlView& view, const 
                 change.cells);
     }
     change.boardVersion = presented.boardVersion + (change.boardSame ? 0 : 1);
-    if (!change.comparable) return;
-    const std::vector<Piece>& before = presented.pieces;
-    const std::vector<Piece>& now = list.pieces;
-    for (std::size_t i = 0; i < std::max(before.size(), now.size()); ++i) {
-        if (i < before.size() && i < now.size() && before[i].looksAs(now[i])) continue;
-        if (i < before.size()) change.touched.push_back(before[i].bounds);
-        if (i < now.size()) change.touched.push_back(now[i].bounds);
+    if (change.comparable) {
+        const std::vector<Piece>& before = presented.pieces;
+        const std::vector<Piece>& now = list.pieces;
+        for (std::size_t i = 0; i < std::max(before.size(), now.size()); ++i) {
+            if (i < before.size() && i < now.size() && before[i].looksAs(now[i])) continue;
+            if (i < before.size()) change.touched.push_back(before[i].bounds);
+            if (i < now.size()) change.touched.push_back(now[i].bounds);
+        }
     }
-}
 
-void rememberPresented(Presented& presented, const GlView& view, const FrameList& list, const FrameChange& change) {
     presented.known = true;
     presented.view = view;
     presented.lost = list.lost;

@@ -38,8 +38,6 @@ struct FrameChange {
     std::vector<Box> touched;
 };
 
-// The one comparison of a frame, once a frame.
-void compareWithPresented(const Presented& presented, const GlView& view, const FrameList& list,
-                          FrameChange& change);
-// The frame compared is now the one presented.
-void rememberPresented(Presented& presented, const GlView& view, const FrameList& list, const FrameChange& change);
+// The one comparison of a frame, once a frame; the frame is then taken as
+// the one presented, as every frame listed is before the next.
+void compareWithPresented(Presented& presented, const GlView& view, const FrameList& list, FrameChange& change);

@@ -26,7 +26,6 @@ Presented presented(const Game& game) {
     FrameChange change;
     Presented shown;
     compareWithPresented(shown, viewOf(400, 600), list, change);
-    rememberPresented(shown, viewOf(400, 600), list, change);
     return shown;
 }
 
