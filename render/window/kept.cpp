@@ -170,7 +170,8 @@ bool patchBackground(KeptDrawing& kept, const FrameList& list, const FrameChange
         if (square.empty()) continue;
         glScissor(square.x, square.y, square.width, square.height);
         glClear(GL_COLOR_BUFFER_BIT);
-        drawBoardIn(board, view.unitsOf(square), list.marks, scale);
+        if (list.floorBounds.meets(view.unitsOf(square))) drawFloorLine(board, scale);
+        drawBubble(board, p.row, p.col, list.marks);
         left = std::min(left, square.x);
         bottom = std::min(bottom, square.y);
         right = std::max(right, square.x + square.width);
