@@ -4,7 +4,6 @@
 #include <GL/glut.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "render/picture/board.h"

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "render/picture/board.h"
-#include "render/picture/scene.h"
 #include "render/renderer.h"
 
 namespace {
