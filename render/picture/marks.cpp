@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "render/picture/disc.h"
+#include "render/picture/twelve_gon.h"
 
 namespace {
 // Every level or upright edge below, and every corner of a round shape
