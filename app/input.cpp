@@ -1,5 +1,7 @@
 // The keyboard, the mouse and the frame clock.
 #include <GL/glut.h>
+// After GLUT's own: the Shift keys, which freeglut hands on as special keys.
+#include <GL/freeglut_ext.h>
 
 #include <cstdlib>
 
@@ -45,10 +47,25 @@ void fireWhilePlaying() {
 // moved while Up was held, leaves it set: the next press then fires nothing,
 // and its release clears it.)
 bool upHeld = false;
+
+// The fine turn is for while a Shift key is held. freeglut says Shift
+// (GLUT_ACTIVE_SHIFT) for Caps Lock too, which would leave a player with
+// Caps Lock on turning a tenth of a degree a press with nothing on the
+// screen to say why; but it hands the Shift keys themselves to the special
+// key callbacks, in order with the arrows. Shift must also still be said
+// at the press: a Shift released while another window had the focus never
+// reaches the game.
+bool shiftLeftHeld = false;
+bool shiftRightHeld = false;
+
+double keyTurn() {
+    const bool shift = (shiftLeftHeld || shiftRightHeld) && (glutGetModifiers() & GLUT_ACTIVE_SHIFT);
+    return shift ? FINE_KEY_TURN : KEY_TURN;
+}
 }  // namespace
 
 void onSpecialKey(int key, int, int) {
-    const double turn = (glutGetModifiers() & GLUT_ACTIVE_SHIFT) ? FINE_KEY_TURN : KEY_TURN;
+    const double turn = keyTurn();
     switch (key) {
         case GLUT_KEY_LEFT:
             game.cannon.angle = turnedAim(game.cannon, windowWidth, windowHeight, turn, pixelsPerUnit);
@@ -64,13 +81,31 @@ void onSpecialKey(int key, int, int) {
             // Straight up, where a player on the keys starts from.
             game.cannon.angle = 90;
             break;
+        case GLUT_KEY_SHIFT_L:
+            shiftLeftHeld = true;
+            break;
+        case GLUT_KEY_SHIFT_R:
+            shiftRightHeld = true;
+            break;
         default:
             break;
     }
 }
 
 void onSpecialKeyUp(int key, int, int) {
-    if (key == GLUT_KEY_UP) upHeld = false;
+    switch (key) {
+        case GLUT_KEY_UP:
+            upHeld = false;
+            break;
+        case GLUT_KEY_SHIFT_L:
+            shiftLeftHeld = false;
+            break;
+        case GLUT_KEY_SHIFT_R:
+            shiftRightHeld = false;
+            break;
+        default:
+            break;
+    }
 }
 
 void onMouse(int button, int state, int, int) {

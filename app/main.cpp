@@ -1,20 +1,14 @@
 #include <GL/glut.h>
-#include <X11/Xlib.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-#include <cstdlib>
 #include <iostream>
 
 #include "app/command_line.h"
 #include "app/desktop.h"
-#include "app/key_repeat.h"
-#include "app/pointer_events.h"
 #include "app/scale.h"
 #include "app/shell.h"
-#include "app/window_identity.h"
-#include "app/window_manager_check.h"
 #include "render/render.h"
 
 namespace {
@@ -42,18 +36,10 @@ int main(int argc, char** argv) {
     // before the banner too, so that a scale that does not fit opens no
     // window. Where it cannot be opened, glutInit says so after the banner,
     // as it always has. This one connection before GLUT's stays open until
-    // glutInit has opened its own: on a server with no other client, as one
-    // that xvfb-run has just started, closing it first would end the
-    // server's last client, the server would reset, and GLUT's connection a
-    // moment later could meet the reset and fail ("failed to open display").
-    Display* const before = XOpenDisplay(commandLine.display);
-    const DesktopFacts desktop = readDesktop(before);
-    const ScaleChoice scale =
-        chooseScale(commandLine.scale, std::getenv("GDK_SCALE"),
-                    desktop.xftDpi.empty() ? nullptr : desktop.xftDpi.c_str(), desktop.screenWidth,
-                    desktop.screenHeight);
+    // glutInit has opened its own (see readDesktop).
+    const ScaleChoice scale = chooseScale(commandLine.scale, readDesktop(commandLine.display));
     if (!scale.refusal.empty()) {
-        if (before) XCloseDisplay(before);
+        releaseDesktop();
         commandLine.command = Command::Refuse;
         commandLine.refusal = scale.refusal;
         return answer(commandLine, std::cout, std::cerr);
@@ -76,9 +62,9 @@ int main(int argc, char** argv) {
     std::cout << BANNER << std::endl;
     // GLUT sees only its own options; ours are taken.
     int glutArgc = static_cast<int>(commandLine.glutArguments.size()) - 1;
-    forgetVanishedWindowManager(before);
+    mendVanishedWindowManager();
     glutInit(&glutArgc, commandLine.glutArguments.data());
-    if (before) XCloseDisplay(before);
+    releaseDesktop();
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
     glutInitWindowPosition(START_X, START_Y);
     glutInitWindowSize(START_WIDTH * pixelsPerUnit, START_HEIGHT * pixelsPerUnit);

@@ -33,19 +33,25 @@ int desktopScale(const char* gdkScale, const char* xftDpi) {
     return static_cast<int>(std::clamp(std::floor(dpi / 96 + 0.5), 1.0, static_cast<double>(MOST)));
 }
 
-int largestScale(int screenWidth, int screenHeight) {
-    const int across = (screenWidth - START_X) / START_WIDTH;
-    const int down = (screenHeight - START_Y) / START_HEIGHT;
+int largestScale(const DesktopFacts& desktop) {
+    const ScreenArea area =
+        desktop.hasWorkArea ? desktop.workArea : ScreenArea{0, 0, desktop.screenWidth, desktop.screenHeight};
+    const FrameExtents& frame = desktop.frame;
+    // A frame that starts left of or above the area never lies in it.
+    if (START_X < area.x || START_Y < area.y) return 1;
+    const int across = (area.x + area.width - START_X - frame.left - frame.right) / START_WIDTH;
+    const int down = (area.y + area.height - START_Y - frame.top - frame.bottom) / START_HEIGHT;
     return std::max(std::min(across, down), 1);
 }
 
-ScaleChoice chooseScale(std::optional<int> asked, const char* gdkScale, const char* xftDpi,
-                        int screenWidth, int screenHeight) {
+ScaleChoice chooseScale(std::optional<int> asked, const DesktopFacts& desktop) {
+    const int screenWidth = desktop.screenWidth;
+    const int screenHeight = desktop.screenHeight;
     const bool known = screenWidth > 0 && screenHeight > 0;
-    const int most = known ? largestScale(screenWidth, screenHeight) : MOST;
+    const int most = known ? largestScale(desktop) : MOST;
     ScaleChoice choice;
     if (!asked) {
-        choice.scale = std::min(desktopScale(gdkScale, xftDpi), most);
+        choice.scale = std::min(desktop.scale, most);
         return choice;
     }
     choice.scale = *asked;

@@ -1,9 +1,12 @@
 #pragma once
 // The pixels a scene unit takes in the window: the scale the desktop asks of
-// X programs on a dense screen, or the player's --scale. Free of X, so that
-// tests can call it; app/desktop.h reads what the X server says.
+// X programs on a dense screen, or the player's --scale. Free of any
+// windowing system, so that tests can call it; app/desktop.h says what the
+// desktop tells.
 #include <optional>
 #include <string>
+
+#include "app/desktop.h"
 
 // The start-up window at scale 1: its place on the screen and its size, in
 // pixels. At scale s the size is s times this; the place stays.
@@ -25,8 +28,10 @@ std::optional<int> readScale(const char* text);
 int desktopScale(const char* gdkScale, const char* xftDpi);
 
 // The largest scale at which the start-up window, at its place, lies wholly
-// on a screen of this size; at least 1.
-int largestScale(int screenWidth, int screenHeight);
+// where the player can see it; at least 1. Where a window manager says so,
+// that is the window with its frame, the frame's corner at the window's
+// place, in the work area; otherwise the window on the screen.
+int largestScale(const DesktopFacts& desktop);
 
 struct ScaleChoice {
     int scale = 1;
@@ -35,8 +40,7 @@ struct ScaleChoice {
 };
 
 // The scale to play at: the one asked for on the command line, refused when
-// the window would not fit on the screen; otherwise the desktop's, lowered
+// the window would not fit (largestScale); otherwise the desktop's, lowered
 // to what fits. A screen of size 0 is one not known, on which everything
 // fits.
-ScaleChoice chooseScale(std::optional<int> asked, const char* gdkScale, const char* xftDpi,
-                        int screenWidth, int screenHeight);
+ScaleChoice chooseScale(std::optional<int> asked, const DesktopFacts& desktop);

@@ -1,55 +1,12 @@
 // The window's size: every change lays the board out afresh and starts a new
 // game, and the projection follows it; full screen and back.
 #include <GL/glut.h>
-#include <GL/glx.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
-#include <algorithm>
-#include <vector>
-
+#include "app/desktop.h"
 #include "app/scale.h"
 #include "app/shell.h"
 
 namespace {
-// A property of the root window of 32-bit items, empty when it has none of
-// that type.
-std::vector<unsigned long> rootProperty(Display* dpy, Atom name, Atom type) {
-    std::vector<unsigned long> items;
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), name, 0, 1 << 16, False, type, &actualType,
-                           &format, &count, &after, &data) == Success &&
-        actualType == type && format == 32) {
-        // Xlib hands 32-bit items over as longs.
-        const unsigned long* values = reinterpret_cast<const unsigned long*>(data);
-        items.assign(values, values + count);
-    }
-    if (data) XFree(data);
-    return items;
-}
-
-// Whether a window manager takes windows to full screen itself: the root
-// window names the window manager's own window, and the hints it lists as
-// supported include the full-screen state. freeglut asks the same when it
-// starts, and where the answer is no it resizes the window itself. (freeglut
-// also asks the named window to name itself; asked of a window that is gone,
-// left named by a window manager that has ended, that would end the program
-// with an X error, so this asks only the root.)
-bool windowManagerDoesFullScreen() {
-    Display* dpy = glXGetCurrentDisplay();
-    if (!dpy) return false;
-    const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", True);
-    const Atom supported = XInternAtom(dpy, "_NET_SUPPORTED", True);
-    const Atom fullScreenState = XInternAtom(dpy, "_NET_WM_STATE_FULLSCREEN", True);
-    if (check == None || supported == None || fullScreenState == None) return false;
-    if (rootProperty(dpy, check, XA_WINDOW).size() != 1) return false;
-    const auto hints = rootProperty(dpy, supported, XA_ATOM);
-    return std::find(hints.begin(), hints.end(), fullScreenState) != hints.end();
-}
-
 // Leaving full screen without a window manager, freeglut first gives the
 // window back the size it had before full screen and drops our request for
 // the start-up size. So the request is made again, once, from the reshape

@@ -20,18 +20,12 @@ install(FILES data/${BUBBLE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOT
 configure_file(data/${BUBBLE_APP_ID}.metainfo.xml.in ${BUBBLE_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${BUBBLE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
-# The manual page and the changelog are kept compressed, as Debian wants
-# them, without a time stamp in the gzip header, so the same sources give
-# the same package.
+# Plain files, as any distribution takes them; the Debian package's own
+# forms of them (a compressed manual page, the changelog, the DEP-5
+# copyright) are made by debian_package.cmake when CPack packs.
 configure_file(data/bubble-shooter.6.in bubble-shooter.6 @ONLY)
-configure_file(data/changelog changelog COPYONLY)
-add_custom_command(OUTPUT bubble-shooter.6.gz changelog.gz
-  COMMAND gzip -9 -n -k -f bubble-shooter.6 changelog
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.6 ${CMAKE_CURRENT_BINARY_DIR}/changelog
-  VERBATIM)
-add_custom_target(compressed_docs ALL DEPENDS bubble-shooter.6.gz changelog.gz)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES data/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${BUBBLE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES LICENSE README.md NEWS DESTINATION ${BUBBLE_INSTALL_DOCDIR})
 foreach(size ${BUBBLE_ICON_SIZES})
   install(FILES data/icons/${size}x${size}/bubble-shooter.png
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
@@ -56,9 +50,12 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "side-by-side bubbles of one colour are removed, with every bubble that no\n"
   "longer hangs from the top row; a bubble below the floor line loses the\n"
   "game. Colour marks (--marks) tell the colours apart by shape.")
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip_package.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_package.cmake)
 set(CPACK_BUBBLE_STRIP ${CMAKE_STRIP})
 set(CPACK_BUBBLE_PROGRAM ${BUBBLE_INSTALL_GAMESDIR}/bubble-shooter)
+set(CPACK_BUBBLE_DOCDIR ${BUBBLE_INSTALL_DOCDIR})
+set(CPACK_BUBBLE_MANPAGE ${CMAKE_INSTALL_MANDIR}/man6/bubble-shooter.6)
+set(CPACK_BUBBLE_DEBIAN_FILES ${PROJECT_SOURCE_DIR}/data/copyright ${PROJECT_SOURCE_DIR}/data/changelog)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -103,8 +103,14 @@ need_packages() {
     apt_get install -y --no-install-recommends "${missing[@]}" || die "could not install ${missing[*]}"
 }
 
+# What building takes, and what the tests take beyond it: those they cannot
+# do without, and the optional ones, without which the tests that need them
+# skip (the benchmarks are not built without Google Benchmark, and valgrind
+# is scripts/memcheck's). The README lists them, and a test holds it to these.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev zlib1g-dev libxi-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libx11-dev libxtst-dev zlib1g-dev desktop-file-utils man-db dpkg-dev lintian appstream netpbm openbox)
+TEST_REQUIRED_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev man-db)
+TEST_OPTIONAL_PACKAGES=(libbenchmark-dev netpbm desktop-file-utils appstream dpkg-dev file lintian git openbox valgrind)
+TEST_PACKAGES=("${TEST_REQUIRED_PACKAGES[@]}" "${TEST_OPTIONAL_PACKAGES[@]}")
 
 # What the builds that scripts/test makes are configured with: a warning of
 # either compiler, of any release, stops the build, so that a run on a new

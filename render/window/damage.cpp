@@ -14,10 +14,10 @@
 namespace {
 void presentPart(const GlOffers& offers, const PixelRect& r) {
     if (r.width > 0 && r.height > 0)
-        offers.copySubBuffer(glXGetCurrentDisplay(), glXGetCurrentDrawable(), r.x, r.y, r.width, r.height);
+        offers.presentPart(r.x, r.y, r.width, r.height);
 }
 
-// Each call of copySubBuffer costs about as much as copying this many pixels
+// Each call of presentPart costs about as much as copying this many pixels
 // more in one: an XShmPutImage and a round trip to the X server, 70 to 100
 // microseconds.
 constexpr long PRESENT_CALL = 65536;
@@ -64,7 +64,7 @@ void presentRects(const GlOffers& offers, std::vector<PixelRect>& rects) {
 
 bool planDamageFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
                      DamageDrawing& damage) {
-    if (offers.copySubBuffer == nullptr) return false;
+    if (offers.presentPart == nullptr) return false;
     if (!view.gameUnits || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
     DamagePlan& plan = damage.plan;
     planDamage(change, damage.buffered, view, damage.width, damage.height, list, plan);

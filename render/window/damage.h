@@ -6,8 +6,9 @@
 // indicator, a cell that a bubble settled in. So the back buffer is made to
 // hold what the window shows: only the rectangles in which something changed
 // are drawn again, with everything that overlaps them in the frame's order,
-// and presented with glXCopySubBufferMESA, which copies them to the window
-// and leaves the back buffer as it was. A swap would leave it undefined.
+// and presented with the desktop's partial present (on X11
+// glXCopySubBufferMESA), which copies them to the window and leaves the
+// back buffer as it was. A swap would leave it undefined.
 #include "render/picture/frame.h"
 #include "render/window/damage_plan.h"
 #include "render/window/gl_view.h"

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/extensions.h"
+
 GlView GlView::current(int pixelsPerUnit) {
     GlView view;
-    view.context = glXGetCurrentContext();
+    view.context = currentGlContext();
     view.window = glutGetWindow();
     glGetIntegerv(GL_VIEWPORT, view.viewport);
     glGetFloatv(GL_PROJECTION_MATRIX, view.projection);
@@ -60,15 +62,6 @@ Box GlView::unitsOf(const PixelRect& r) const {
 }
 
 namespace {
-// Whether a space-separated list of extension names holds this one.
-bool listsExtension(const char* list, const char* name) {
-    if (list == nullptr) return false;
-    const std::size_t n = std::strlen(name);
-    for (const char* p = std::strstr(list, name); p != nullptr; p = std::strstr(p + n, name))
-        if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
-    return false;
-}
-
 GlOffers lookUp() {
     GlOffers offers;
     int major = 0;
@@ -82,23 +75,19 @@ GlOffers lookUp() {
     }
     // A swap leaves the back buffer undefined, so a part can be presented
     // only from a second buffer.
-    Display* const display = glXGetCurrentDisplay();
     GLboolean doubleBuffered = GL_FALSE;
     glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
-    if (display != nullptr && doubleBuffered &&
-        listsExtension(glXQueryExtensionsString(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer"))
-        offers.copySubBuffer = reinterpret_cast<decltype(offers.copySubBuffer)>(
-            glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+    if (doubleBuffered) offers.presentPart = partialPresent();
     return offers;
 }
 }  // namespace
 
 const GlOffers& ContextOffers::current() {
-    const void* now = glXGetCurrentContext();
+    const void* now = currentGlContext();
     if (now != context) {
         context = now;
         offers = lookUp();
-        if (withheldPresents) offers.copySubBuffer = nullptr;
+        if (withheldPresents) offers.presentPart = nullptr;
         if (withheldTextures) offers.textures = false;
     }
     return offers;

@@ -3,7 +3,8 @@
 // where the game's pixels fall, the one way between window units and window
 // pixels, and what this context offers.
 #include <GL/gl.h>
-#include <GL/glx.h>
+
+#include "app/desktop.h"
 
 #include "render/picture/geometry.h"
 
@@ -49,9 +50,8 @@ struct PixelRect {
 
 // What a context offers.
 struct GlOffers {
-    // Presents a part of the window (GLX_MESA_copy_sub_buffer); null where
-    // it cannot.
-    void (*copySubBuffer)(Display*, GLXDrawable, int, int, int, int) = nullptr;
+    // Presents a part of the window (app/desktop.h); null where it cannot.
+    PartialPresent presentPart = nullptr;
     bool textures = false;  // texture objects and copies into them (1.1)
     bool anySize = false;   // textures need not be powers of two
     GLint maxTextureSize = 0;

@@ -48,7 +48,7 @@ TEST_P(CommandLineRun, PrintsExactlyThisAndEndsWithThisStatus) {
     for (const auto& a : run.args) args.push_back(withAbsent(a, display));
     // DISPLAY names the absent display too: whatever opened a display would
     // fail and say so.
-    Program program(BUBBLE_SHOOTER, display, args);
+    Program program(gameProgram(), display, args);
     const auto status = program.waitForExit(DEADLINE);
     ASSERT_TRUE(status) << "still running";
     EXPECT_EQ(*status, run.status);
@@ -57,7 +57,7 @@ TEST_P(CommandLineRun, PrintsExactlyThisAndEndsWithThisStatus) {
 }
 
 const std::string GLUT_CANNOT_OPEN =
-    std::string("freeglut (") + BUBBLE_SHOOTER + "): failed to open display 'ABSENT'\n";
+    std::string("freeglut (") + gameProgram() + "): failed to open display 'ABSENT'\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineRun,

@@ -175,6 +175,7 @@ bool barrelAlong(const Image& image, const Cannon& cannon, double angle) {
 GridPos ringCell(const Game& game) { return game.board.landingOf(game.nextShot()); }
 
 void GameWindowTest::SetUp() {
+    if (desktop_ != Desktop::Bare) NEED_TOOL("openbox", "openbox");
     xvfb = std::make_unique<XvfbServer>(screenWidth, screenHeight);
     x = std::make_unique<XClient>(xvfb->display());
     if (!resources.empty()) x->setResources(resources);
@@ -186,7 +187,7 @@ void GameWindowTest::SetUp() {
         ASSERT_TRUE(x->geometry(named[0]) == Rect{}) << "the window it named is still there";
     }
     if (pointerAtStart) x->movePointer(pointerAtStart->first, pointerAtStart->second);
-    program = std::make_unique<Program>(BUBBLE_SHOOTER, xvfb->display(), arguments, environment);
+    program = std::make_unique<Program>(gameProgram(), xvfb->display(), arguments, environment);
     model = startedGame();
     ASSERT_TRUE(waitUntil([&] { return (window = x->findWindow(WINDOW_TITLE)) != 0; }))
         << "no window titled \"" << WINDOW_TITLE << "\"; stderr: " << program->err();

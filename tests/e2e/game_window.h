@@ -15,9 +15,20 @@
 
 #include "game/game.h"
 #include "tests/support/program.h"
+#include "tests/support/tools.h"
 #include "tests/support/window_manager.h"
 #include "tests/support/x_client.h"
 #include "tests/support/xvfb.h"
+
+// Skips the test, or fails it where every tool must be there, when
+// `program` is not on PATH; in SetUp, before anything is started.
+#define NEED_TOOL(program, package)                                   \
+    do {                                                              \
+        const std::string missing_ = missingTool(program, package);   \
+        if (missing_.empty()) break;                                  \
+        if (testToolsRequired()) FAIL() << missing_;                  \
+        GTEST_SKIP() << missing_;                                     \
+    } while (false)
 
 constexpr const char* WINDOW_TITLE = "Quorrin - Project 1";
 // Generous: a software renderer on a machine shared with parallel tests.

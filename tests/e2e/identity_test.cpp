@@ -87,10 +87,6 @@ TEST_F(WindowIdentity, ShowsTheInstalledIconAtEachSize) {
         const PngPixels file = readPng(iconFile(size));
         ASSERT_EQ(file.width, size);
         ASSERT_EQ(file.height, size);
-        // The reader the build embeds the icon with is checked here too,
-        // against another: a misread file would otherwise show the same
-        // wrong pixels in the window and in the file.
-        ASSERT_TRUE(file.argb == readByNetpbm(iconFile(size)).argb) << "pngtopam reads other pixels";
 
         const auto shown = icons.find(size);
         if (shown == icons.end()) continue;  // reported above
@@ -100,6 +96,19 @@ TEST_F(WindowIdentity, ShowsTheInstalledIconAtEachSize) {
                 first << "pixel (" << i % size << ", " << i / size << "): " << std::hex << shown->second[i]
                       << " shown, " << file.argb[i] << " in the file";
         EXPECT_EQ(first.str(), "");
+    }
+}
+
+// The reader the build embeds the icon with, checked against another: a
+// misread file would otherwise show the same wrong pixels in the window and
+// in the file.
+TEST(WindowIconFiles, ReadAsNetpbmReadsThem) {
+    NEED_TOOL("pngtopam", "netpbm");
+    for (const int size : WINDOW_ICON_SIZES) {
+        SCOPED_TRACE(iconFile(size));
+        const PngPixels file = readPng(iconFile(size));
+        ASSERT_EQ(file.width, size);
+        ASSERT_TRUE(file.argb == readByNetpbm(iconFile(size)).argb) << "pngtopam reads other pixels";
     }
 }
 

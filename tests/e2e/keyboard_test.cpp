@@ -138,6 +138,49 @@ TEST_F(Keyboard, DownPointsStraightUpAndUpFiresThere) {
     EXPECT_EQ(program->err(), "");
 }
 
+// freeglut says Shift for Caps Lock too; the fine turn is for a Shift key
+// held, and with Caps Lock on the letters are capitals, which do nothing.
+TEST_F(Keyboard, WithCapsLockOnLeftAndRightTurnADegreeAndShiftATenth) {
+    Display* const d = x->display();
+    ASSERT_TRUE(XkbLockModifiers(d, XkbUseCoreKbd, LockMask, LockMask));
+    XSync(d, False);
+    XkbStateRec state;
+    ASSERT_EQ(XkbGetState(d, XkbUseCoreKbd, &state), Success);
+    ASSERT_TRUE(state.locked_mods & LockMask) << "Caps Lock is off";
+    x->pressKeysym(XK_Down);
+    model.cannon.angle = 90;
+    // A T, with the targeting aid off: no ring comes.
+    type('t');
+    // Each step is told from the other kind of turn by the barrel's place,
+    // several pixels away.
+    const auto showsTurn = [&](double otherwise) {
+        if (!showsAim()) return false;
+        const Image image = frame();
+        EXPECT_FALSE(barrelAlong(image, model.cannon, otherwise)) << keep(image);
+        return true;
+    };
+    turn(XK_Right, 20);
+    ASSERT_DOUBLE_EQ(model.cannon.angle, 70.0);
+    ASSERT_TRUE(showsTurn(88.0));
+    EXPECT_TRUE(cellBlank(frame(), model.board, ringCell(model))) << "the T showed the ring";
+    // Either Shift key, held, turns a tenth.
+    turn(XK_Right, 10, true);
+    ASSERT_TRUE(showsTurn(60.0));
+    x->holdKeysym(XK_Shift_R);
+    for (int i = 0; i < 10; ++i) {
+        x->pressKeysym(XK_Left);
+        model.cannon.angle = turnedAim(model.cannon, 400, 600, FINE_KEY_TURN);
+    }
+    x->releaseKeysym(XK_Shift_R);
+    ASSERT_NEAR(model.cannon.angle, 70.0, 1e-9);
+    ASSERT_TRUE(showsTurn(79.0));
+    // Released, a degree again.
+    turn(XK_Left, 10);
+    ASSERT_NEAR(model.cannon.angle, 80.0, 1e-9);
+    EXPECT_TRUE(showsTurn(71.0));
+    EXPECT_EQ(program->err(), "");
+}
+
 // A held Up fires one shot however often the X server repeats it, under a
 // window manager as with none. The server repeats it fast here, and the test
 // sees the repeats itself, as presses of Up sent to the game's window.

@@ -127,7 +127,7 @@ private:
 
 TEST_P(ColourMarks, EveryColourShowsItsOwnMarkInTheGreyView) {
     XvfbServer xvfb(1280, 1024);
-    Program program(BUBBLE_SHOOTER, xvfb.display(), GetParam().args);
+    Program program(gameProgram(), xvfb.display(), GetParam().args);
     XClient x(xvfb.display());
     XWindow window = 0;
     ASSERT_TRUE(waitUntil([&] { return (window = x.findWindow(WINDOW_TITLE)) != 0; })) << program.err();

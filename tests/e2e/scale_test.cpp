@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the three lines fit, the third falls below the window, at each scale.
 Image endScreenAt(int scale) {
     XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
-    Program program(BUBBLE_SHOOTER, xvfb.display(), {"--scale", std::to_string(scale)});
+    Program program(gameProgram(), xvfb.display(), {"--scale", std::to_string(scale)});
     XClient x(xvfb.display());
     XWindow window = 0;
     EXPECT_TRUE(waitUntil([&] { return (window = x.findWindow(WINDOW_TITLE)) != 0; })) << program.err();
@@ -163,7 +163,7 @@ TEST(EndScreenAtScale2, IsTheOneOfScale1WithEveryPixelTwiceAsLarge) {
 
 TEST(ScaleAskedFor, ThatDoesNotFitOnTheScreenIsRefusedAndOpensNoWindow) {
     XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
-    Program program(BUBBLE_SHOOTER, xvfb.display(), {"--marks", "--scale", "3"});
+    Program program(gameProgram(), xvfb.display(), {"--marks", "--scale", "3"});
     const auto status = program.waitForExit(DEADLINE);
     ASSERT_TRUE(status) << "still running";
     EXPECT_EQ(*status, 2);
@@ -173,5 +173,91 @@ TEST(ScaleAskedFor, ThatDoesNotFitOnTheScreenIsRefusedAndOpensNoWindow) {
               "Try 'bubble-shooter --help'.\n");
     EXPECT_EQ(XClient(xvfb.display()).findWindow(WINDOW_TITLE), 0u);
 }
+
+// On a screen of 1920 x 1260, 800 x 1200 at (100, 50) fits; a window
+// manager's frame around it, its corner at (100, 50), does not, and with
+// none the screen's size is the rule, as it is after the window manager has
+// gone (its work area left behind on the root).
+struct DesktopOfScreen1920x1260 {
+    const char* name;
+    Desktop desktop;
+    bool fits;
+};
+
+void PrintTo(const DesktopOfScreen1920x1260& d, std::ostream* os) { *os << d.name; }
+
+class Scale2On1920x1260 : public ::testing::TestWithParam<DesktopOfScreen1920x1260> {};
+
+TEST_P(Scale2On1920x1260, IsRefusedWhereTheWindowWithItsFrameWouldNotFit) {
+    if (GetParam().desktop != Desktop::Bare) NEED_TOOL("openbox", "openbox");
+    XvfbServer xvfb(1920, 1260);
+    XClient x(xvfb.display());
+    std::unique_ptr<WindowManager> windowManager;
+    if (GetParam().desktop != Desktop::Bare) windowManager = std::make_unique<WindowManager>(xvfb.display());
+    if (GetParam().desktop == Desktop::CrashedWindowManager) windowManager->crash();
+    Program program(gameProgram(), xvfb.display(), {"--scale", "2"});
+    if (!GetParam().fits) {
+        const auto status = program.waitForExit(DEADLINE);
+        ASSERT_TRUE(status) << "still running";
+        EXPECT_EQ(*status, 2);
+        EXPECT_EQ(program.out(), "");
+        EXPECT_EQ(program.err(),
+                  "bubble-shooter: scale '2' does not fit on the screen, 1920 x 1260: at most 1\n"
+                  "Try 'bubble-shooter --help'.\n");
+        EXPECT_EQ(x.findWindow(WINDOW_TITLE), 0u);
+        return;
+    }
+    XWindow window = 0;
+    ASSERT_TRUE(waitUntil([&] { return (window = x.findWindow(WINDOW_TITLE)) != 0; })) << program.err();
+    ASSERT_TRUE(waitUntil([&] { return x.geometry(window) == Rect{100, 50, 800, 1200}; }));
+    x.movePointerIn(window, 400, 600);
+    x.type('q');
+    EXPECT_EQ(program.waitForExit(DEADLINE), 0);
+    EXPECT_EQ(program.err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Scale2On1920x1260,
+    ::testing::Values(DesktopOfScreen1920x1260{"UnderAWindowManager", Desktop::WindowManager, false},
+                      DesktopOfScreen1920x1260{"WithNone", Desktop::Bare, true},
+                      DesktopOfScreen1920x1260{"AfterTheWindowManagerCrashed", Desktop::CrashedWindowManager, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop's scale of 2 is lowered to what fits with the frame: 1 on
+// that screen, 2 on one a title bar taller.
+struct FrameRoom {
+    const char* name;
+    int screenHeight;
+    int scale;
+};
+
+void PrintTo(const FrameRoom& f, std::ostream* os) { *os << f.name; }
+
+class XftDpi192UnderAWindowManager : public GameWindowTest, public ::testing::WithParamInterface<FrameRoom> {
+protected:
+    XftDpi192UnderAWindowManager() : GameWindowTest(Desktop::WindowManager) {
+        resources = DPI_192;
+        screenWidth = 1920;
+        screenHeight = GetParam().screenHeight;
+        scale = GetParam().scale;
+    }
+};
+
+TEST_P(XftDpi192UnderAWindowManager, IsLoweredToWhatFitsWithTheFrame) {
+    // SetUp saw the game of scale 1 at this scale.
+    const Rect g = x->geometry(window);
+    EXPECT_EQ(g.width, 400 * scale);
+    EXPECT_EQ(g.height, 600 * scale);
+    // The frame the window manager drew lies on the screen.
+    const auto extents = x->property(window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    ASSERT_EQ(extents.size(), 4u);
+    EXPECT_GT(extents[2], 0u) << "no title bar";
+    EXPECT_LE(g.y + g.height + static_cast<int>(extents[3]), screenHeight);
+    EXPECT_EQ(program->err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, XftDpi192UnderAWindowManager,
+                         ::testing::Values(FrameRoom{"On1920x1260", 1260, 1}, FrameRoom{"On1920x1400", 1400, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,7 +18,9 @@
 #   3. scripts/package --install must install the package, whose game then
 #      runs as in 2, and apt-get remove take it away again;
 #   4. scripts/test must pass;
-#   5. with the package manager's lock held throughout (hold-package-lock.pl),
+#   5. the end-to-end tests must pass against the game the package installs
+#      (scripts/package --install, scripts/test-installed);
+#   6. with the package manager's lock held throughout (hold-package-lock.pl),
 #      installing must give up after PACKAGE_LOCK_WAIT seconds with an error
 #      that names the holder.
 #
@@ -44,7 +46,7 @@ usage() { die "usage: scripts/fresh-debian [--release CODENAME] [--hold-lock SEC
 
 say() { echo "$*" | tee -a "$LOG"; }
 
-STEPS=5
+STEPS=6
 NUMBER=0
 FAILED=()
 STEP=""
@@ -157,6 +159,7 @@ main() {
     step "the way it offers: the game on a virtual display, ended with q" play_on_virtual_display
     step "scripts/package --install, the installed game, apt-get remove" install_package
     step "scripts/test" run_tests
+    step "the end-to-end tests of the installed package" test_installed
     step "a package manager that stays busy: installing gives up after 5 s" busy_for_good
     [ ${#FAILED[@]} -eq 0 ]
 }

@@ -128,7 +128,15 @@ run_tests() {
     return $status
 }
 
-# 5. With the package manager's lock held for good, installing must give up
+# 5. The end-to-end tests against the game the package installs, as a
+# distribution's tests of an installed package run them; then it goes again.
+test_installed() {
+    in_clone 'scripts/package --install >/dev/null && scripts/test-installed' 2>&1 | tee "$WORK/installed.out" || return 1
+    grep -E '^[0-9]+% tests passed' "$WORK/installed.out" | sed 's/^/| scripts\/test-installed: /' || true
+    inside apt-get -qq -y remove bubble-shooter || { echo "apt-get remove failed"; return 1; }
+}
+
+# 6. With the package manager's lock held for good, installing must give up
 # after PACKAGE_LOCK_WAIT seconds with an error that names the holder.
 busy_for_good() {
     start_holder 300 || return 1

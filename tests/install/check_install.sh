@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch DESTDIR, as a package would, and checks
-# what a desktop gets from it: exactly the files listed here, a valid desktop
-# entry that names the installed program and icon and the window's WM_CLASS,
-# AppStream metadata that a software centre takes, icons of the sizes their
-# folders claim, a manual page in section 6 that renders without warnings,
-# a changelog and metadata that name this version, and the metadata and the
-# manual page giving the homepage.
+# Installs the build into a scratch DESTDIR, as a distribution would, and
+# checks what a desktop gets from it: exactly the files listed here, plain
+# (nothing compressed, no Debian-only file), a desktop entry that names the
+# installed program and icon and the window's WM_CLASS, icons of the sizes
+# their folders claim, a manual page in section 6 that renders without
+# warnings, NEWS, a changelog and metadata that name this version with one
+# date, and the metadata and the manual page giving the homepage. The
+# desktop's validators are check_desktop_files.sh's.
 #
-# check_install.sh BUILD_DIR VERSION HOMEPAGE
+# check_install.sh BUILD_DIR SOURCE_DIR VERSION HOMEPAGE
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/need_tool.sh"
 
 build="$1"
-version="$2"
-homepage="$3"
+source_dir="$2"
+version="$3"
+homepage="$4"
+need_tool man man-db
 dest="$(mktemp -d)"
 trap 'rm -rf "$dest"' EXIT
 status=0
@@ -23,13 +27,15 @@ fail() {
 
 icon_sizes=(16 22 24 32 48 64 128 256)
 app_id=org.example.bubble_shooter
+doc=usr/share/doc/bubble-shooter
 expected=(
     usr/games/bubble-shooter
     usr/share/applications/$app_id.desktop
     usr/share/metainfo/$app_id.metainfo.xml
-    usr/share/man/man6/bubble-shooter.6.gz
-    usr/share/doc/bubble-shooter/copyright
-    usr/share/doc/bubble-shooter/changelog.gz
+    usr/share/man/man6/bubble-shooter.6
+    $doc/LICENSE
+    $doc/README.md
+    $doc/NEWS
 )
 for size in "${icon_sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/bubble-shooter.png")
@@ -46,11 +52,12 @@ if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) \
     fail "the installed files (+) differ from the expected ones (-)"
 fi
 [ -x "$dest/usr/games/bubble-shooter" ] || fail "usr/games/bubble-shooter is not executable"
+for file in LICENSE README.md NEWS; do
+    cmp -s "$source_dir/$file" "$dest/$doc/$file" || fail "$doc/$file is not the source's $file"
+done
 
 entry="$dest/usr/share/applications/$app_id.desktop"
 if [ -f "$entry" ]; then
-    report="$(desktop-file-validate "$entry" 2>&1)" || fail "desktop-file-validate rejects the entry"
-    [ -z "$report" ] || fail "desktop-file-validate: $report"
     # The entry's Exec and its actions' each start an installed program.
     while read -r exec_name; do
         [ -x "$dest/usr/games/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
@@ -65,24 +72,22 @@ if [ -f "$entry" ]; then
     grep -qx 'StartupWMClass=Bubble-shooter' "$entry" || fail "StartupWMClass is not Bubble-shooter"
 fi
 
-# The metadata alone, then with the tree it describes: the desktop entry it
-# launches and the icon. Notes may stay; warnings and errors fail.
+# One release, one version and one date: the metadata's latest release, the
+# Debian changelog's latest entry (which the package carries) and NEWS's
+# first heading.
 metainfo="$dest/usr/share/metainfo/$app_id.metainfo.xml"
 if [ -f "$metainfo" ]; then
-    for check in "validate --no-net $metainfo" "validate-tree --no-net $dest"; do
-        # shellcheck disable=SC2086
-        report="$(appstreamcli $check 2>&1)" || fail "appstreamcli $check: $report"
-        ! grep -q '^ *[EW]:' <<<"$report" || fail "appstreamcli $check: $report"
-    done
-    release="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
-    [ "$release" = "$version" ] || fail "the metadata's latest release is '$release', not $version"
+    read -r release date < <(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' "$metainfo" | head -n 1)
+    [ "${release:-}" = "$version" ] || fail "the metadata's latest release is '${release:-}', not $version"
     grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "the metadata does not give the homepage $homepage"
-fi
-
-changelog="$dest/usr/share/doc/bubble-shooter/changelog.gz"
-if [ -f "$changelog" ]; then
-    top="$(zcat "$changelog" | head -n 1)"
+    top="$(head -n 1 "$source_dir/data/changelog")"
     [[ "$top" == "bubble-shooter ($version) "* ]] || fail "the changelog's latest entry is '$top', not $version"
+    signed="$(grep -m 1 '^ -- ' "$source_dir/data/changelog" | sed 's/.*>  //')"
+    [ "$(date -u -d "$signed" +%F 2>/dev/null)" = "${date:-}" ] \
+        || fail "the changelog's latest entry is dated '$signed', the metadata's release ${date:-}"
+    news="$(head -n 1 "$dest/$doc/NEWS" 2>/dev/null)"
+    [ "$news" = "Bubble Shooter $version, $(LC_ALL=C date -u -d "${date:-}" '+%-d %B %Y' 2>/dev/null)" ] \
+        || fail "NEWS begins with '$news', not version $version of ${date:-}"
 fi
 
 # An icon's width and height are the two big-endian words after the PNG
@@ -96,7 +101,7 @@ for size in "${icon_sizes[@]}"; do
     [ "$width x $height" = "$size x $size" ] || fail "${size}x${size} icon is $width x $height"
 done
 
-page="$dest/usr/share/man/man6/bubble-shooter.6.gz"
+page="$dest/usr/share/man/man6/bubble-shooter.6"
 if [ -f "$page" ]; then
     export LC_ALL=C.UTF-8 MANWIDTH=80
     warnings="$(man --warnings -l "$page" 2>&1 >/dev/null)"

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Makes the Debian package in a scratch folder and checks that it carries
-# the installed files, that Debian's own checker, lintian, finds no error
-# and nothing to warn about in it, and that it depends on the package of
-# every shared library the program links, as the dynamic loader resolves
-# them on this machine; and that its Homepage field gives the homepage.
+# Makes the Debian package in a scratch folder, under umask 077, and checks
+# that it carries the installed files in Debian's forms, every one root's
+# and 0755 or 0644 whatever the umask; that Debian's own checker, lintian,
+# finds no error and nothing to warn about in it; that it depends on the
+# package of every shared library the program links, as the dynamic loader
+# resolves them on this machine; that its Homepage field gives the homepage
+# and its changelog this version.
 #
-# check_package.sh BUILD_DIR HOMEPAGE
+# check_package.sh BUILD_DIR VERSION HOMEPAGE
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/need_tool.sh"
 
 build="$1"
-homepage="$2"
+version="$2"
+homepage="$3"
+# CPack asks file which files are programs, and dpkg-shlibdeps what they link.
+need_tool file file
+need_tool dpkg-shlibdeps dpkg-dev
+need_tool lintian lintian
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 status=0
@@ -18,7 +26,7 @@ fail() {
     status=1
 }
 
-log="$(cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" 2>&1)" || {
+log="$(umask 077 && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" 2>&1)" || {
     echo "$log" >&2
     echo "FAIL: cpack" >&2
     exit 1
@@ -30,13 +38,29 @@ deb="${debs[0]}"
     exit 1
 }
 
+doc=usr/share/doc/bubble-shooter
 contents="$(dpkg-deb -c "$deb")"
 for file in usr/games/bubble-shooter usr/share/applications/org.example.bubble_shooter.desktop \
             usr/share/metainfo/org.example.bubble_shooter.metainfo.xml usr/share/man/man6/bubble-shooter.6.gz \
-            usr/share/doc/bubble-shooter/copyright usr/share/doc/bubble-shooter/changelog.gz \
+            $doc/copyright $doc/changelog.gz $doc/NEWS.gz $doc/README.md.gz \
             usr/share/icons/hicolor/48x48/apps/bubble-shooter.png; do
     grep -q " \./$file\$" <<<"$contents" || fail "the package lacks $file"
 done
+# The plain install's forms, which the Debian ones replace.
+for file in usr/share/man/man6/bubble-shooter.6 $doc/LICENSE $doc/NEWS $doc/README.md; do
+    ! grep -q " \./$file\$" <<<"$contents" || fail "the package carries $file"
+done
+# "MODE OWNER/GROUP SIZE DATE TIME ./PATH"
+while read -r mode owner path; do
+    case "$mode" in
+        d*) want=drwxr-xr-x ;;
+        *) [ "$path" = ./usr/games/bubble-shooter ] && want=-rwxr-xr-x || want=-rw-r--r-- ;;
+    esac
+    [ "$mode" = "$want" ] || fail "$path is $mode, not $want"
+    [ "$owner" = root/root ] || fail "$path belongs to $owner, not root/root"
+done < <(awk '{ print $1, $2, $6 }' <<<"$contents")
+top="$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./$doc/changelog.gz" | zcat | head -n 1)"
+[[ "$top" == "bubble-shooter ($version) "* ]] || fail "the package's changelog begins with '$top', not $version"
 
 field="$(dpkg-deb -f "$deb" Homepage)"
 [ "$field" = "$homepage" ] || fail "the package's Homepage is '$field', not $homepage"

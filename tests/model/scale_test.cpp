@@ -1,5 +1,5 @@
 // The scale the game plays at: the desktop's, read from what it sets for X
-// programs, or the player's --scale, and what fits on the screen.
+// programs, or the player's --scale, and what fits where the player sees it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -46,6 +46,14 @@ TEST(Scale, TheDesktopsScaleFromGdkScaleOrElseXftDpi) {
     }
 }
 
+DesktopFacts screenOf(int width, int height, int scale = 1) {
+    DesktopFacts desktop;
+    desktop.screenWidth = width;
+    desktop.screenHeight = height;
+    desktop.scale = scale;
+    return desktop;
+}
+
 TEST(Scale, TheWindowAtItsPlaceMustFitOnTheScreen) {
     // The start window is 400 x 600 a scale, at (100, 50).
     const struct {
@@ -58,7 +66,48 @@ TEST(Scale, TheWindowAtItsPlaceMustFitOnTheScreen) {
     };
     for (const auto& s : screens) {
         SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
-        EXPECT_EQ(largestScale(s.width, s.height), s.largest);
+        EXPECT_EQ(largestScale(screenOf(s.width, s.height)), s.largest);
+    }
+}
+
+TEST(Scale, UnderAWindowManagerTheWindowWithItsFrameMustFitInTheWorkArea) {
+    // The frame's corner at (100, 50), the window inside it.
+    const FrameExtents titleBar{1, 1, 20, 4};
+    const struct {
+        const char* name;
+        int screenWidth, screenHeight;
+        ScreenArea workArea;
+        FrameExtents frame;
+        int largest;
+    } cases[] = {
+        {"no panels, no frame: the screen", 1920, 1260, {0, 0, 1920, 1260}, {}, 2},
+        {"a title bar and a border under the window", 1920, 1260, {0, 0, 1920, 1260}, titleBar, 1},
+        {"a frame that just fits", 902, 1274, {0, 0, 902, 1274}, titleBar, 2},
+        {"a frame a pixel too tall", 902, 1273, {0, 0, 902, 1273}, titleBar, 1},
+        {"a frame a pixel too wide", 901, 1274, {0, 0, 901, 1274}, titleBar, 1},
+        {"a panel along the bottom", 1920, 1280, {0, 0, 1920, 1240}, {}, 1},
+        {"a panel along the left, short of the window's place", 1920, 1260, {48, 0, 1872, 1260}, {}, 2},
+        {"a panel along the right", 1720, 2700, {0, 0, 1699, 2700}, {}, 3},
+        // The frame's corner itself lies under the panel.
+        {"a panel along the top, over the window's place", 3840, 2160, {0, 60, 3840, 2100}, {}, 1},
+        {"a work area too small even for scale 1", 1920, 1080, {0, 0, 400, 600}, titleBar, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesktopFacts desktop = screenOf(c.screenWidth, c.screenHeight);
+        desktop.hasWorkArea = true;
+        desktop.workArea = c.workArea;
+        desktop.frame = c.frame;
+        EXPECT_EQ(largestScale(desktop), c.largest);
+        // What a window manager says of its frame, but of no work area: the
+        // frame on the screen.
+        desktop.hasWorkArea = false;
+        desktop.workArea = {};
+        const bool areaIsScreen = c.workArea.x == 0 && c.workArea.y == 0 && c.workArea.width == c.screenWidth &&
+                                  c.workArea.height == c.screenHeight;
+        if (areaIsScreen) {
+            EXPECT_EQ(largestScale(desktop), c.largest);
+        }
     }
 }
 
@@ -66,27 +115,40 @@ TEST(Scale, AskedForItIsTakenOrRefusedTheDesktopsIsLoweredToWhatFits) {
     const struct {
         const char* name;
         std::optional<int> asked;
-        const char* gdkScale;
-        const char* xftDpi;
+        int desktopScale;
         int screenWidth, screenHeight;
         int scale;
         std::string refusal;
     } cases[] = {
-        {"asked for, over the desktop's", 1, "2", "192", 1920, 1440, 1, ""},
-        {"asked for, up to what fits", 2, nullptr, nullptr, 1920, 1440, 2, ""},
-        {"asked for, more than fits", 3, nullptr, nullptr, 1920, 1440, 3,
+        {"asked for, over the desktop's", 1, 2, 1920, 1440, 1, ""},
+        {"asked for, up to what fits", 2, 1, 1920, 1440, 2, ""},
+        {"asked for, more than fits", 3, 1, 1920, 1440, 3,
          "bubble-shooter: scale '3' does not fit on the screen, 1920 x 1440: at most 2"},
-        {"asked for on a screen not known", 9, nullptr, nullptr, 0, 0, 9, ""},
-        {"the desktop's", std::nullopt, nullptr, "192", 1920, 1440, 2, ""},
-        {"the desktop's, more than fits", std::nullopt, "4", nullptr, 1920, 1440, 2, ""},
-        {"the desktop's on a screen not known", std::nullopt, nullptr, "288", 0, 0, 3, ""},
+        {"asked for on a screen not known", 9, 1, 0, 0, 9, ""},
+        {"the desktop's", std::nullopt, 2, 1920, 1440, 2, ""},
+        {"the desktop's, more than fits", std::nullopt, 4, 1920, 1440, 2, ""},
+        {"the desktop's on a screen not known", std::nullopt, 3, 0, 0, 3, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ScaleChoice choice = chooseScale(c.asked, c.gdkScale, c.xftDpi, c.screenWidth, c.screenHeight);
+        const ScaleChoice choice = chooseScale(c.asked, screenOf(c.screenWidth, c.screenHeight, c.desktopScale));
         EXPECT_EQ(choice.scale, c.scale);
         EXPECT_EQ(choice.refusal, c.refusal);
     }
+}
+
+TEST(Scale, AFrameThatDoesNotFitRefusesTheScaleAskedForAndLowersTheDesktops) {
+    // 800 x 1200 at (100, 50) fits a screen of 1920 x 1260; with a title bar
+    // over it, it does not.
+    DesktopFacts desktop = screenOf(1920, 1260, 2);
+    desktop.hasWorkArea = true;
+    desktop.workArea = {0, 0, 1920, 1260};
+    desktop.frame = {1, 1, 20, 4};
+    EXPECT_EQ(chooseScale(2, desktop).refusal,
+              "bubble-shooter: scale '2' does not fit on the screen, 1920 x 1260: at most 1");
+    const ScaleChoice lowered = chooseScale(std::nullopt, desktop);
+    EXPECT_EQ(lowered.scale, 1);
+    EXPECT_EQ(lowered.refusal, "");
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 // RATE motion events a second (a mouse that reports 1000 times a second),
 // with clicks, drags and keys at a player's pace and the window kept at its
 // start-up size; there memory must grow by less than half a mebibyte.
-// With --checked the program runs under a memory checker (PROGRAM is the
-// checker, ARGs its options and the game), which judges its memory instead.
+// The game is gameProgram(): BUBBLE_SHOOTER_PROGRAM's, or this build's. With
+// --checked the program runs under a memory checker (PROGRAM is the checker,
+// ARGs its options and the game), which judges its memory instead.
 //
 //   soak_driver [--pointer RATE] [--checked] MINUTES [SEED [PROGRAM [ARG...]]]
 #include <X11/XKBlib.h>
@@ -458,7 +459,7 @@ int run(int argc, char** argv) {
     const bool pointer = rate > 0;
     const double minutes = std::atof(argv[1]);
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : std::random_device{}();
-    const std::string program = argc > 3 ? argv[3] : BUBBLE_SHOOTER;
+    const std::string program = argc > 3 ? argv[3] : gameProgram();
     const std::vector<std::string> args(argv + std::min(argc, 4), argv + argc);
     const auto length = milliseconds(static_cast<long>(minutes * 60000));
     const auto warmUp = milliseconds(60000);
@@ -482,6 +483,8 @@ int run(int argc, char** argv) {
     Soak soak{x, game, window, std::mt19937(seed), keysButQuit(x.display())};
     unsigned char map[256];
     soak.buttons = XGetPointerMapping(x.display(), map, sizeof map);
+    // Which game, since BUBBLE_SHOOTER_PROGRAM may name one other than the build's.
+    std::printf("soak: %s\n", program.c_str());
     if (pointer)
         std::printf("soak: %.1f min, seed %u, the pointer at %.0f motion events a second with clicks "
                     "and keys at a player's pace",

@@ -8,11 +8,25 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+
+const std::string& gameProgram() {
+    static const std::string program = [] {
+        const char* named = std::getenv("BUBBLE_SHOOTER_PROGRAM");
+        return std::string(named && *named ? named : BUBBLE_SHOOTER_BUILT);
+    }();
+    return program;
+}
 
 Program::Program(const std::string& path, const std::string& display,
                  const std::vector<std::string>& args,
                  const std::vector<std::pair<std::string, std::string>>& environment) {
+    // Asked here, not found out from the child's exit status: a mistyped
+    // BUBBLE_SHOOTER_PROGRAM then fails every test with its name, not with a
+    // window that never came.
+    if (access(path.c_str(), X_OK) != 0)
+        throw std::runtime_error("cannot run " + path + ": " + std::strerror(errno));
     int out[2];
     int err[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe failed");

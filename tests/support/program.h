@@ -10,11 +10,18 @@
 #include <utility>
 #include <vector>
 
+// The game that the end-to-end tests and the soak start: the one that the
+// environment variable BUBBLE_SHOOTER_PROGRAM names (an installed game, a
+// build of an older commit, a Windows build behind a launcher), or else the
+// one this build made.
+const std::string& gameProgram();
+
 class Program {
 public:
     // Starts `path` with `args` on the X display `display`, and the
     // environment variables `environment` set, name and value; throws
-    // std::runtime_error when it cannot be started. GDK_SCALE, which the
+    // std::runtime_error when it cannot be started, a path that is no
+    // executable file among them. GDK_SCALE, which the
     // desktop running the tests may set, is unset unless given.
     Program(const std::string& path, const std::string& display,
             const std::vector<std::string>& args = {},

@@ -1,4 +1,8 @@
-#include "app/window_identity.h"
+// Tells the desktop whose window the game's is, so that task bars group it
+// under the game's own entry (WM_CLASS, matching StartupWMClass of the
+// desktop entry), launch feedback ends when it appears (_NET_WM_PID) and
+// window switchers show the game's icon (_NET_WM_ICON). GLUT sets none of
+// these.
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>
@@ -8,7 +12,8 @@
 
 #include <vector>
 
-#include "app/window_icon.h"
+#include "app/desktop.h"
+#include "app/x11/window_icon.h"
 
 void identifyWindow() {
     // freeglut draws straight into its X window, so the current drawable is

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The README's three lists of Debian packages, to build, to test and the
+# optional ones, in that order, must be the lists that the scripts install
+# (scripts/common.sh): a package added to one and not the other would leave
+# a distribution's build short of it, or the README asking for too much.
+#
+# check_readme.sh SOURCE_DIR
+source "$1/scripts/common.sh"
+set +e
+status=0
+mapfile -t lines < <(sed -n 's/^apt-get install //p' "$1/README.md")
+names=(BUILD_PACKAGES TEST_REQUIRED_PACKAGES TEST_OPTIONAL_PACKAGES)
+[ ${#lines[@]} -eq ${#names[@]} ] || { echo "FAIL: the README has ${#lines[@]} apt-get install lines, not ${#names[@]}" >&2; exit 1; }
+for i in "${!names[@]}"; do
+    declare -n list="${names[i]}"
+    [ "${lines[i]}" = "${list[*]}" ] || {
+        echo "FAIL: the README's list $((i + 1)) is '${lines[i]}', scripts/common.sh's ${names[i]} '${list[*]}'" >&2
+        status=1
+    }
+done
+exit $status
