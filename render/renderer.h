@@ -43,8 +43,7 @@ void startRendering();
 // Whether a flush may also fall among the pieces of one tile, with the
 // barrel at that angle: every piece but an upright barrel comes out the
 // same whatever shares its tiles (slanted edges take the general path, and
-// the marks' bars and squares are in colours of 0 and 1 that every path
-// rounds alike); an upright barrel could take the other grey.
+// a marked disc its texture); an upright barrel could take the other grey.
 // Test, on llvmpipe: SamePicture.AFlushAfterEveryCountOfPiecesBeforeTheBarrel.
 bool piecesSplitAnywhere(double angle);
 // How many pieces (or cells of the board) the damage drawing hands over
@@ -65,8 +64,9 @@ std::size_t mostCellsInPart(std::size_t cells);
 // fan of triangles from a point inside it cover other pixels than the
 // polygon does, and softpipe's do (a pixel centre where all the triangles
 // meet is left undrawn, one on a corner is drawn). So fillTwelveGon hands
-// every disc, and both fills of a marked disc, over as one GL_POLYGON, the
-// 12-gon as it is defined, and the disc's pixels are the polygon's.
+// every disc over as one GL_POLYGON, the 12-gon as it is defined, and the
+// disc's pixels are the polygon's; a marked disc is the same polygon with a
+// texture on it.
 // Test: DiscDrawing.EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre, run
 // on each renderer asked for by name (DiscDrawing.on.llvmpipe, .on.softpipe).
 

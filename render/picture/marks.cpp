@@ -6,81 +6,90 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 #include "render/picture/twelve_gon.h"
 
 namespace {
-// Every level or upright edge below, and every corner of a round shape
-// that points straight across or up, lies a quarter of a unit off the
-// nearest pixel centres of a disc centred on a whole or a half unit, as
-// every bubble of the board and every disc of the shots indicator is: no
-// renderer has to decide on which side of such an edge a row of pixel
-// centres lies, the one question on which Mesa's renderers, llvmpipe and
-// softpipe, answer differently. (The disc's own corner at 0 degrees, 8 out,
-// does meet a pixel centre on half units.)
+// A point of a disc, in units from its centre.
+struct At {
+    double x, y;
+};
 
-void rectangle(double halfWidth, double halfHeight) {
-    glBegin(GL_QUADS);
-    glVertex2d(-halfWidth, -halfHeight);
-    glVertex2d(halfWidth, -halfHeight);
-    glVertex2d(halfWidth, halfHeight);
-    glVertex2d(-halfWidth, halfHeight);
-    glEnd();
+// Inside the regular polygon of that many sides and that radius whose first
+// corner points straight across, as UnitCorners gives them, its sides
+// included: a point on a side, as a pixel's centre on a corner that points
+// straight across or up may be, counts alike on either side of the centre,
+// whatever the sines and cosines round to.
+template <int Sides>
+bool insidePolygon(const UnitCorners<Sides>& unit, double radius, At p) {
+    for (int j = 0; j < Sides; ++j) {
+        const double ex = radius * (unit.x[j + 1] - unit.x[j]);
+        const double ey = radius * (unit.y[j + 1] - unit.y[j]);
+        if (ex * (p.y - radius * unit.y[j]) - ey * (p.x - radius * unit.x[j]) < -1e-9) return false;
+    }
+    return true;
+}
+
+bool insideRectangle(double halfWidth, double halfHeight, At p) {
+    return std::fabs(p.x) < halfWidth && std::fabs(p.y) < halfHeight;
 }
 
 // The corners of a regular 16-gon, round enough at these sizes.
-constexpr int SIDES = 16;
-const UnitCorners<SIDES> circle;
+const UnitCorners<16> circle;
+const UnitCorners<12> twelveGon;
 
-void roundDot(double radius) {
-    glBegin(GL_POLYGON);
-    for (int j = 0; j < SIDES; ++j) glVertex2d(radius * circle.x[j], radius * circle.y[j]);
-    glEnd();
-}
+// Every mark keeps at least 1.6 units inside the sides of the colour's
+// 12-gon (RIM_INSIDE), so that a pixel of the colour lies between the mark
+// and the rim all round at scale 1, wherever the disc's centre falls: two
+// pixels that touch at a corner have centres up to 1.41 units apart across
+// a side, and each pixel shows what lies within a sixteenth of a unit of its
+// centre (see TEXELS below). Each mark is as large as that leaves it. The
+// marks are still told apart in every colour vision; red's halo is the
+// smallest that shows enough of its white (see HALO).
 
 // A round dot in the middle, small enough that in its halo (below) it is
-// still well smaller than the square and the triangle.
-void dot() { roundDot(2.0); }
+// still smaller than the square and the triangle.
+bool dot(At p) { return insidePolygon(circle, 1.75, p); }
 
 // A level bar across the middle.
-void bar() { rectangle(5.25, 1.75); }
+bool bar(At p) { return insideRectangle(4.75, 1.75, p); }
 
 // An upright cross: the bar and the same bar standing.
-void cross() {
-    rectangle(5.25, 1.75);
-    rectangle(1.75, 5.25);
-}
+bool cross(At p) { return insideRectangle(4.75, 1.75, p) || insideRectangle(1.75, 4.75, p); }
 
 // A ring with the disc's colour in its hole.
-void ring() {
-    glBegin(GL_QUAD_STRIP);
-    for (int j = 0; j <= SIDES; ++j) {
-        glVertex2d(5.25 * circle.x[j], 5.25 * circle.y[j]);
-        glVertex2d(2.75 * circle.x[j], 2.75 * circle.y[j]);
-    }
-    glEnd();
-}
+bool ring(At p) { return insidePolygon(circle, 4.75, p) && !insidePolygon(circle, 2.25, p); }
 
 // A triangle pointing up, its base level.
-void triangle() {
-    glBegin(GL_TRIANGLES);
-    glVertex2d(-5.25, -3.75);
-    glVertex2d(5.25, -3.75);
-    glVertex2d(0, 5.75);
-    glEnd();
+bool triangle(At p) {
+    const auto left = [&](At a, At b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) >= 0; };
+    const At a{-4.65, -2.5};
+    const At b{4.65, -2.5};
+    const At c{0, 5.4};
+    return left(a, b) && left(b, c) && left(c, a);
 }
 
-// A large filled square, its corners well inside the disc.
-void square() { rectangle(4.25, 4.25); }
+// A large filled square.
+bool square(At p) { return insideRectangle(3.55, 3.55, p); }
 
-void (*const shapes[7])() = {nullptr, dot, bar, cross, ring, triangle, square};
+bool (*const shapes[7])(At) = {nullptr, dot, bar, cross, ring, triangle, square};
+
+// Red is the one colour no single ink serves in every colour vision: black
+// stands 5.3 : 1 on it in normal sight but 3.3 : 1 for a protanope, who
+// sees red dark; white is 4.0 and 6.4. So red's dot is black in a white
+// halo, each ink reading where the other is weak, and the halo only widens
+// the dot, keeping its round outline. The halo shows at least eight pixels
+// of white round the dot at scale 1, which a protanope reads it by.
+constexpr double HALO = 2.75;
+bool halo(int colour, At p) { return colour == 1 && insidePolygon(circle, HALO, p); }
 
 // Black where it contrasts more with the colour than white does, by the
 // ratio of relative luminances (each plus 0.05) that legibility guidelines
 // use: white on blue, black on the five others. The colour-blind views
 // (protanopia, deuteranopia) agree but for red, which a protanope sees dark
 // and a deuteranope light: red's mark is black, the better for normal
-// sight, with a halo of white (drawMark).
+// sight, with a halo of white.
 bool blackOn(int colour) {
     const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     const float* rgb = Palette[colour];
@@ -88,53 +97,125 @@ bool blackOn(int colour) {
     return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05);
 }
 
-void ink(bool black) {
-    if (black)
-        glColor3f(0, 0, 0);
-    else
-        glColor3f(1, 1, 1);
-}
+// A marked disc is one 12-gon, the plain disc's polygon, textured with its
+// rim, its colour and its mark. Drawn as a rim, a colour and a mark each of
+// its own, a marked disc took Mesa's CPU renderers two to three times what a
+// plain one takes, for the triangles of each and the colour set between
+// them; as one textured polygon it takes about one and a half. The texture
+// holds a picture of each colour's disc, and of each mark on its own for the
+// targeting aid, TEXELS texels a unit, sampled at each pixel's centre
+// (GL_NEAREST). A texel's centre lies on every multiple of 1 / TEXELS units
+// from the disc's centre, so that each pixel of a disc centred on a whole, a
+// half or a quarter unit, as the board's are at scale 1 and 2, shows exactly
+// what lies at its centre, and every other pixel what lies within
+// 1 / (2 TEXELS) of it.
+constexpr int TEXELS = 8;
+constexpr int SIDE = 2 * (BUBBLE_RADIUS + 0.5) * TEXELS;  // texels across a picture, a little more than a disc
+constexpr int WIDTH = 1024;                               // six pictures side by side, in a power of two
+constexpr int HEIGHT = 512;                               // the discs, then the marks alone
 
-// Red is the one colour no single ink serves in every colour vision: black
-// stands 5.3 : 1 on it in normal sight but 3.3 : 1 for a protanope, who
-// sees red dark; white is 4.0 and 6.4. So red's dot is black in a white
-// halo, each ink reading where the other is weak, and the halo only widens
-// the dot, keeping its round outline.
-constexpr double HALO = 3.0;
+struct Rgba {
+    unsigned char r, g, b, a;
+};
 
-void drawMark(int colour, bool black) {
-    if (colour < 1 || colour > 6) return;
-    if (colour == 1) {
-        ink(false);
-        roundDot(HALO);
-    }
-    ink(black);
-    shapes[colour]();
-    glColor3fv(Palette[colour]);
+Rgba opaque(const float* rgb) {
+    const auto level = [](float c) { return static_cast<unsigned char>(std::lround(c * 255)); };
+    return {level(rgb[0]), level(rgb[1]), level(rgb[2]), 255};
 }
 
 // Yellow, cyan and green are about as light as the window's white, in grey
 // and in every colour vision, and a light disc's edge fades into it: a
 // marked disc has a black rim from its own edge in to RIM_INSIDE (marks.h).
-// It is drawn as the disc in black, with the disc's own vertices, so it
-// covers exactly the disc's pixels, and the colour over it as a smaller
-// disc: two fills in place of the plain one (the plain disc with the two
-// over it drew frames of many falling discs half as fast again). The disc's
-// extent, and so every bound worked out from its radius, stays as it is.
-// The rim is at least one pixel deep wherever the disc meets the window,
-// inside the 12-gon's sides at 7.73 from the centre, and clear of every
-// mark's corners.
-void rimmedDisc(int colour) {
-    static const float black[3] = {0, 0, 0};
-    fillTwelveGon(BUBBLE_RADIUS, black);
-    fillTwelveGon(RIM_INSIDE, Palette[colour]);
+// A texel is the colour or the mark only where all of it lies inside
+// RIM_INSIDE, so that the rim is as deep as the geometry makes it wherever
+// a pixel's centre falls in its texel: at least one pixel deep wherever the
+// disc meets the window, inside the 12-gon's sides at 7.73 from the centre.
+// The disc's extent, and so every bound worked out from its radius, is the
+// polygon's.
+Rgba discTexel(int colour, At centre) {
+    const Rgba black{0, 0, 0, 255};
+    const Rgba white{255, 255, 255, 255};
+    const double h = 0.5 / TEXELS;
+    for (const At corner : {At{-h, -h}, At{h, -h}, At{h, h}, At{-h, h}})
+        if (!insidePolygon(twelveGon, RIM_INSIDE, {centre.x + corner.x, centre.y + corner.y})) return black;
+    if (shapes[colour](centre)) return blackOn(colour) ? black : white;
+    if (halo(colour, centre)) return white;
+    return opaque(Palette[colour]);
+}
+
+// The targeting aid's mark: black where the mark is, nothing elsewhere.
+Rgba markTexel(int colour, At centre) {
+    return shapes[colour](centre) ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 0};
+}
+
+// Where a picture's texel lies from the disc's centre, in units.
+double fromCentre(int texel) { return static_cast<double>(texel - SIDE / 2) / TEXELS; }
+
+// Where a point of a disc lies on the texture, as a fraction of its size.
+double onTexture(int picture, double fromCentre, int size) {
+    return (picture * SIDE + SIDE / 2 + fromCentre * TEXELS + 0.5) / size;
+}
+
+// Made at the first marked disc, in the one GL context that the game, and
+// each drawing test, draws in.
+GLuint texture() {
+    static GLuint name = 0;
+    if (name != 0) return name;
+    std::vector<Rgba> texels(static_cast<std::size_t>(WIDTH) * HEIGHT, Rgba{0, 0, 0, 0});
+    for (int colour = 1; colour <= 6; ++colour)
+        for (int row = 0; row < 2; ++row)
+            for (int j = 0; j < SIDE; ++j)
+                for (int i = 0; i < SIDE; ++i) {
+                    const At centre{fromCentre(i), fromCentre(j)};
+                    const std::size_t at =
+                        static_cast<std::size_t>(row * SIDE + j) * WIDTH + static_cast<std::size_t>((colour - 1) * SIDE + i);
+                    texels[at] = row == 0 ? discTexel(colour, centre) : markTexel(colour, centre);
+                }
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, WIDTH, HEIGHT, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    return name;
+}
+
+// The 12-gon of the disc's radius with the picture of that colour in that
+// row on it, as one polygon: its pixels are the plain disc's. Its corners
+// are white, so that the texels show as they are whether the texture
+// replaces the colour or is multiplied by it; the colour of the Palette
+// entry is left current after them. Texturing is on for this polygon only,
+// the texture left bound.
+void texturedTwelveGon(int colour, int row) {
+    glBindTexture(GL_TEXTURE_2D, texture());
+    glEnable(GL_TEXTURE_2D);
+    if (row == 1) {
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0.5f);
+    }
+    glBegin(GL_POLYGON);
+    glColor3f(1, 1, 1);
+    for (int j = 0; j <= 12; ++j) {
+        glTexCoord2d(onTexture(colour - 1, BUBBLE_RADIUS * twelveGon.x[j], WIDTH),
+                     onTexture(row, BUBBLE_RADIUS * twelveGon.y[j], HEIGHT));
+        glVertex2d(BUBBLE_RADIUS * twelveGon.x[j], BUBBLE_RADIUS * twelveGon.y[j]);
+    }
+    glColor3fv(Palette[colour]);
+    glEnd();
+    if (row == 1) glDisable(GL_ALPHA_TEST);
+    glDisable(GL_TEXTURE_2D);
 }
 }  // namespace
 
 bool drawMarkedDisc(int colour) {
     if (colour < 1 || colour > 6) return false;
-    rimmedDisc(colour);
-    drawMark(colour, blackOn(colour));
+    texturedTwelveGon(colour, 0);
     return true;
 }
-void drawColourMarkOnWhite(int colour) { drawMark(colour, true); }
+
+void drawColourMarkOnWhite(int colour) {
+    if (colour < 1 || colour > 6) return;
+    texturedTwelveGon(colour, 1);
+}

@@ -33,5 +33,5 @@ struct UnitCorners {
 // (GL_LINE_LOOP) the targeting aid's ring.
 void drawTwelveGon(GLenum mode);
 // The 12-gon of that radius about the current origin filled in that colour,
-// as one polygon (GL_POLYGON): every disc, and both fills of a marked one.
+// as one polygon (GL_POLYGON): every disc without a mark.
 void fillTwelveGon(double radius, const float* rgb);

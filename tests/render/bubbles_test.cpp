@@ -179,21 +179,6 @@ void referenceTwelveGon(double x, double y, double radius, const float* rgb, GLe
     glPopMatrix();
 }
 
-// The same polygon over the corners a fill of that radius hands over, the
-// unit corners times the radius, under the matrix of its centre alone.
-void referenceFill(double x, double y, double radius, const float* rgb) {
-    glColor3fv(rgb);
-    glPushMatrix();
-    glTranslated(x, y, 0);
-    glBegin(GL_POLYGON);
-    for (int j = 0; j <= 12; ++j) {
-        const double a = j * 6.283185307179586 / 12;
-        glVertex2d(radius * std::cos(a), radius * std::sin(a));
-    }
-    glEnd();
-    glPopMatrix();
-}
-
 // A ground that no disc and no mark is drawn in, so that a mark's white
 // inside a disc is not taken for a hole in it.
 constexpr std::uint8_t GROUND[3] = {64, 128, 192};
@@ -244,8 +229,8 @@ std::vector<Point> subPixelCentres(int scale) {
 }  // namespace
 
 // Every disc covers the pixels of the 12-gon as one polygon, on any renderer:
-// the plain disc, both fills of a marked one, whose black covers the disc's
-// own pixels, and the targeting aid's outline; at 1 and 2 pixels a unit,
+// the plain disc, a marked one, which covers the same pixels in its rim,
+// its colour and its mark, and the targeting aid's outline; at 1 and 2 pixels a unit,
 // wherever a game puts a centre. Each disc is drawn apart from the others on
 // white, so that one covering a pixel too few or too many shows.
 TEST(DiscDrawing, EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre) {
@@ -270,14 +255,6 @@ TEST(DiscDrawing, EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre) {
          [](Point p, int colour) { referenceTwelveGon(p.x, p.y, BUBBLE_RADIUS, Palette[colour]); }, false},
         {"the marked disc's extent", [](Point p, int colour) { drawDiscAt(Cell{colour, 0}, p.x, p.y, true); },
          [](Point p, int colour) { referenceTwelveGon(p.x, p.y, BUBBLE_RADIUS, Palette[colour]); }, true},
-        {"the fill at the rim's radius",
-         [](Point p, int colour) {
-             glPushMatrix();
-             glTranslated(p.x, p.y, 0);
-             fillTwelveGon(RIM_INSIDE, Palette[colour]);
-             glPopMatrix();
-         },
-         [](Point p, int colour) { referenceFill(p.x, p.y, RIM_INSIDE, Palette[colour]); }, false},
         {"the aid's outline",
          [](Point p, int colour) {
              glColor3fv(Palette[colour]);

@@ -190,3 +190,108 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
         }
     }
 }
+
+namespace {
+// How many pixels of a disc's colour lie, at the fewest, between its mark
+// and its rim: the rim is every pixel not of the colour that the window's
+// white reaches through pixels not of the colour, side by side or corner to
+// corner, the mark every other pixel not of the colour; the gap is one less
+// than the fewest steps, in any of the eight directions, from one to the
+// other. -1 where the two meet, as where no pixel of the colour is left
+// between them.
+int markToRim(const Pixels& frame, double cx, double cy, int pixelsPerUnit, int colour) {
+    const Rgb c = disc(colour);
+    const int reach = (BUBBLE_RADIUS + 2) * pixelsPerUnit;
+    const int side = 2 * reach;
+    const int x0 = static_cast<int>(std::floor(cx * pixelsPerUnit)) - reach;
+    const int y0 = static_cast<int>(std::floor(cy * pixelsPerUnit)) - reach;
+    const auto ofColour = [&](int x, int y) {
+        const Rgb p = frame.at(x0 + x, y0 + y);
+        return std::abs(p.r - c.r) <= 2 && std::abs(p.g - c.g) <= 2 && std::abs(p.b - c.b) <= 2;
+    };
+    std::vector<int> rim(static_cast<std::size_t>(side) * side, 0);
+    std::vector<std::pair<int, int>> todo = {{0, 0}};
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x < 0 || y < 0 || x >= side || y >= side || rim[y * side + x] || ofColour(x, y)) continue;
+        rim[y * side + x] = 1;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) todo.push_back({x + dx, y + dy});
+    }
+    int fewest = 1 << 20;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            if (rim[y * side + x] || ofColour(x, y)) continue;
+            // A pixel of the mark.
+            for (int v = 0; v < side; ++v)
+                for (int u = 0; u < side; ++u)
+                    if (rim[v * side + u]) fewest = std::min(fewest, std::max(std::abs(u - x), std::abs(v - y)));
+        }
+    // A mark that meets the rim is part of it: nothing of it is left inside,
+    // where the colour's pixels lie around the centre.
+    const double inner = 4.5 * pixelsPerUnit;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (rim[y * side + x] &&
+                std::hypot(x0 + x + 0.5 - cx * pixelsPerUnit, y0 + y + 0.5 - cy * pixelsPerUnit) < inner)
+                return -1;
+    return fewest - 1;
+}
+}  // namespace
+
+// Every mark stands clear of its disc's black rim, with at least a pixel of
+// the colour between them all round, so that the mark keeps its outline:
+// at scale 1 and 2, for centres on whole units (the board of an even
+// window), half units (an odd one) and every sixteenth of a pixel between
+// (a bubble in flight or falling).
+TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
+    struct Centres {
+        const char* kind;
+        std::vector<std::pair<double, double>> offsets;  // in units, off a whole unit
+    };
+    std::vector<std::pair<double, double>> fractions;
+    for (int i = 0; i < 16; ++i)
+        for (int j = 0; j < 16; ++j) fractions.push_back({i / 16.0, j / 16.0});
+    for (const int scale : {1, 2}) {
+        std::vector<std::pair<double, double>> scaled;
+        for (const auto& [x, y] : fractions) scaled.push_back({x / scale, y / scale});
+        const Centres kinds[] = {
+            {"whole units", {{0, 0}}},
+            {"half units", {{0.5, 0}, {0, 0.5}, {0.5, 0.5}}},
+            {"fractions of a pixel", scaled},
+        };
+        laidOut(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, scale);
+        for (const Centres& kind : kinds)
+            for (int colour = 1; colour <= 6; ++colour) {
+                int least = 1 << 20;
+                std::string where;
+                // Many discs a frame, each in a cell of its own.
+                const int perRow = GL_WINDOW_WIDTH / (20 * scale);
+                const int perFrame = perRow * (GL_WINDOW_HEIGHT / (20 * scale));
+                for (std::size_t first = 0; first < kind.offsets.size(); first += perFrame) {
+                    clearWhite();
+                    std::vector<std::pair<double, double>> centres;
+                    for (std::size_t k = first; k < std::min(kind.offsets.size(), first + perFrame); ++k) {
+                        const int cell = static_cast<int>(k - first);
+                        const double cx = 20.0 * (cell % perRow) + 10 + kind.offsets[k].first;
+                        const double cy = 20.0 * (cell / perRow) + 10 + kind.offsets[k].second;
+                        drawDiscAt(Cell{colour, 0}, cx, cy, true);
+                        centres.push_back({cx, cy});
+                    }
+                    const Pixels frame = readBack();
+                    for (const auto& [cx, cy] : centres) {
+                        const int gap = markToRim(frame, cx, cy, scale, colour);
+                        if (gap < least) {
+                            least = gap;
+                            where = "(" + std::to_string(cx) + ", " + std::to_string(cy) + ")";
+                        }
+                    }
+                }
+                std::printf("scale %d, %-20s %-7s: at least %d pixels of the colour between mark and rim, at %s\n",
+                            scale, kind.kind, colourName(colour).c_str(), least, where.c_str());
+                EXPECT_GE(least, 1) << colourName(colour) << " at scale " << scale << ", " << kind.kind << ", at "
+                                    << where;
+            }
+    }
+}
