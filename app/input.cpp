@@ -122,6 +122,8 @@ void onIdle() {
         lastStampMs = stampNow();
         firstFrame = false;
     }
+    // The clock is read twice on purpose, as the rules read it: the time
+    // between the two reads is lost to the next step, not counted twice.
     const double dt = frameStep(lastStampMs, stampNow());
     lastStampMs = stampNow();
     game.update(dt);

@@ -45,13 +45,9 @@ struct Size {
 constexpr Size SIZES[] = {{400, 600}, {1920, 1080}, {3840, 2160}};
 constexpr Size LARGEST = {3840, 2160};
 
-struct Drawing {
-    const char* name;
-    FrameDrawing drawing;
-};
 // Timed against the bare frame; the straightforward drawing is the picture
 // the others must show, and is too slow on a large board to be worth timing.
-const Drawing TIMED[] = {{"kept", FrameDrawing::Kept}, {"damage", FrameDrawing::Damage}};
+const FrameDrawing TIMED[] = {FrameDrawing::Kept, FrameDrawing::Damage};
 
 int gameWindow = 0;
 int bareWindow = 0;
@@ -285,10 +281,10 @@ int main(int argc, char** argv) {
             // frames drawn after the change, not all from the very first.
             FRAME_KINDS[0].start();  // the start-of-game board
             for (int i = 0; i < 3; ++i) gameFrame(FrameDrawing::Straightforward);
-            for (const Drawing& d : TIMED) {
-                if (!samePicture(d.drawing, size)) {
+            for (const FrameDrawing d : TIMED) {
+                if (!samePicture(d, size)) {
                     std::printf("%-13s the %s drawing does NOT show the straightforward picture\n",
-                                names[s].c_str(), d.name);
+                                names[s].c_str(), drawingName(d));
                     allSame = false;
                 }
             }
@@ -304,14 +300,14 @@ int main(int argc, char** argv) {
                 for (std::size_t s = 0; s < scales.size(); ++s) {
                     if (scales.size() > 1) useScale(scales[s], size);
                     for (std::size_t d = 0; d < std::size(TIMED); ++d)
-                        block(kind, [&] { gameFrame(TIMED[d].drawing); }, options.seconds, drawn[s][d]);
+                        block(kind, [&] { gameFrame(TIMED[d]); }, options.seconds, drawn[s][d]);
                 }
             }
             const double bareMedian = percentile(bare, 0.5);
             printRow(names[0].substr(0, names[0].find(' ')).c_str(), kind.name, "bare", bare, 0);
             for (std::size_t s = 0; s < scales.size(); ++s)
                 for (std::size_t d = 0; d < std::size(TIMED); ++d)
-                    printRow(names[s].c_str(), kind.name, TIMED[d].name, drawn[s][d], bareMedian);
+                    printRow(names[s].c_str(), kind.name, drawingName(TIMED[d]), drawn[s][d], bareMedian);
             std::fflush(stdout);
         }
     }

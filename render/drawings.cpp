@@ -1,19 +1,45 @@
+// A frame from its record to the window, in one of the drawings.
 #include "render/drawings.h"
 
 #include <GL/glut.h>
 
-#include "render/picture/scene.h"
+#include <cstring>
+
+#include "render/window/frame_order.h"
+
+bool drawingNamed(const char* name, FrameDrawing& drawing) {
+    for (int i = 0; i < 3; ++i)
+        if (std::strcmp(name, DRAWING_NAMES[i]) == 0) {
+            drawing = static_cast<FrameDrawing>(i);
+            return true;
+        }
+    return false;
+}
 
 void showFrame(const FrameRecord& frame, FrameDrawing drawing, Drawings& drawings) {
     FrameList& list = drawings.list;
     listFrame(frame, list);
+    const GlView view = GlView::current(frame.pixelsPerUnit);
+    FrameChange& change = drawings.change;
+    compareWithPresented(drawings.presented, view, list, change);
     const GlOffers& offers = drawings.offers.current();
-    if (drawing == FrameDrawing::Damage && drawDamage(list, drawings.damage, drawings.kept, offers)) return;
-    if (drawing == FrameDrawing::Straightforward)
-        drawFrame(list);
-    else
-        drawKeptFrame(list, drawings.kept, offers);
-    glutSwapBuffers();
-    // A swap leaves the back buffer undefined.
-    drawings.damage.forgetPresented();
+    DamageDrawing& damage = drawings.damage;
+    // In part where the damage drawing can and only some tiles changed;
+    // else whole, and presented whole by the damage drawing where it can.
+    const bool damaged = drawing == FrameDrawing::Damage && planDamageFrame(list, change, view, offers, damage);
+    const bool inPart = damaged && !damage.plan.whole;
+    bool presented = false;
+    if (inPart) {
+        drawDamage(list, view, damage);
+        presented = presentDamage(offers, damage);
+    }
+    if (!presented) {
+        drawWholeFrame(list, change, view, offers, drawing == FrameDrawing::Straightforward ? nullptr : &drawings.kept);
+        presented = damaged && !inPart && presentDamage(offers, damage);
+    }
+    if (!presented) {
+        glutSwapBuffers();
+        // A swap leaves the back buffer undefined.
+        damage.forgetPresented();
+    }
 }

@@ -1,25 +1,24 @@
 #pragma once
 // All drawing, and the way in: the display callback and the free functions
 // over the global game and the window's size. They read the shell's globals
-// once into one record of the frame (render/picture/frame.h) and hand it
-// down; nothing below reads them. Cell::drawDisc, Board::drawBoard,
-// Board::drawAimMarker, Cannon::drawCannon and Bullet::drawBullet are
-// declared with their records in game/ and defined under render/.
+// once into one record of the frame (render/picture/frame.h), list what it
+// shows, and draw that list; nothing below reads them. Cell::drawDisc,
+// Board::drawBoard, Board::drawAimMarker, Cannon::drawCannon and
+// Bullet::drawBullet are declared with their records in game/ and defined
+// under render/.
 //
-// render/picture/ draws what a frame shows, as the game's rules draw it;
-// render/window/ decides how a frame reaches the window; render/drawings.h
-// holds the ways of drawing a frame and their state; render/renderer.h
-// holds what they assume of the renderer.
-#include "game/game.h"
+// render/picture/ draws what a frame shows, as the game's rules draw it,
+// from the list alone; render/window/ decides how a frame reaches the
+// window, in the order of every frame (render/window/frame_order.h);
+// render/drawings.h holds the ways of drawing a frame and their state;
+// render/renderer.h holds what they assume of the renderer.
 #include "render/drawings.h"
-#include "render/picture/disc.h"
-#include "render/picture/frame.h"
 
 // The drawing for a renderer (GL_RENDERER) and the value of
-// BUBBLE_SHOOTER_DRAWING, null when unset: "damage", "kept" or
-// "straightforward" choose it; on Mesa's CPU renderers it is Damage, on any
-// other Kept, whose swap every frame the driver paces to the display. Any
-// other value is named in one line on standard error, and the default used.
+// BUBBLE_SHOOTER_DRAWING, null when unset: a drawing's name chooses it; on
+// Mesa's CPU renderers it is Damage, on any other Kept, whose swap every
+// frame the driver paces to the display. Any other value is named in one
+// line on standard error, and the default used.
 FrameDrawing chooseDrawing(const char* renderer, const char* setting);
 // Every frame from now on drawn this way, in place of the choice made at the
 // first frame.

@@ -1,3 +1,4 @@
+// What the drawing assumes of the renderer, as code.
 #include "render/renderer.h"
 
 #include <GL/glut.h>
@@ -43,6 +44,9 @@ int piecesPerStart(int width, int height) {
     const long tiles = across * up;
     return static_cast<int>(std::clamp(tiles / 2, 64L, 256L));
 }
+
+std::size_t mostCellsPatched(std::size_t cells) { return std::max<std::size_t>(16, cells / 8); }
+std::size_t mostCellsInPart(std::size_t cells) { return std::max<std::size_t>(16, cells / 4); }
 
 void catchUpWithWindowSize() { glutSwapBuffers(); }
 

@@ -2,6 +2,7 @@
 // What the drawing assumes of the renderer beyond what GL promises, all in
 // one place. Each assumption names the test that fails when a renderer
 // stops keeping it.
+#include <cstddef>
 
 // The renderers on which a frame costs what it touches, and partial
 // presents are worth it: Mesa's CPU renderers (llvmpipe, softpipe, swrast).
@@ -32,38 +33,32 @@ constexpr int TILE = 64;
 // Test, on llvmpipe: SamePicture.ABoardThatChangesBetweenTwoFrames.
 void settleBeforeBarrel(double angle);
 
-// Mesa's CPU renderers draw a frame on rendering threads of their own only
-// once it is flushed, which a read or a present does; a frame handed over
-// whole first would keep those threads idle while it is handed over, then
-// keep the caller waiting while they work. A flush lets them start on what
-// has been handed over so far. It changes no pixel where it falls between
-// the board and the pieces, as settleBeforeBarrel's does, or between the
-// pieces of two sets of whole tiles: each tile is then drawn from the same
-// things in the same order as in the straightforward drawing, the clear
-// and the board (whose colours every path rasterises alike) on one side,
-// all its pieces on the other. Among the pieces of one tile it changes no
-// pixel either while the barrel is slanted (see piecesSplitAnywhere).
+// Mesa's CPU renderers work on a frame on threads of their own only once it
+// is flushed, so a flush lets them start on what was handed over so far.
+// It changes no pixel between the board and the pieces, nor between the
+// pieces of two sets of whole tiles: each tile is still drawn from the same
+// things in the same order as in the straightforward drawing.
 // Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
 void startRendering();
-// Whether a flush may fall anywhere among the pieces, with the barrel at
-// that angle. Every piece is opaque, and every piece but an upright barrel
-// comes out the same whatever shares its tiles: on the general path, under
-// its own slanted edges or, a marked disc, with its texture. So a tile whose
-// pieces are split between two flushes ends as it ends when they are drawn
-// together. An upright barrel, worked off without the pieces after it, could
-// take the other grey where they would have made its tile take the general
-// path (see settleBeforeBarrel); then flushes fall only between sets of
-// whole tiles.
+// Whether a flush may also fall among the pieces of one tile, with the
+// barrel at that angle: every piece but an upright barrel comes out the
+// same whatever shares its tiles (slanted edges take the general path, and
+// a marked disc its texture); an upright barrel could take the other grey.
 // Test, on llvmpipe: SamePicture.AFlushAfterEveryCountOfPiecesBeforeTheBarrel.
 bool piecesSplitAnywhere(double angle);
-// How many pieces (or cells of the board) the damage drawing hands over, at
-// least, between two flushes, in a window of that many pixels: each flush
-// costs the renderer a scene of its own to set up, with a bin for every
-// tile of the window. A large window's frame wins that back only over a few
-// hundred pieces, a small window's over far fewer. The first flush of a
-// frame comes after half as many, since the renderer's threads are idle
-// until then.
+// How many pieces (or cells of the board) the damage drawing hands over
+// between two flushes in a window of that many pixels, the first flush of a
+// frame after half as many: each flush sets up a scene with a bin for every
+// tile, which a large window wins back only over a few hundred pieces.
 int piecesPerStart(int width, int height);
+
+// How many cells of a board of that many may change for the kept drawing
+// to draw just them again over its kept pixels, and for the damage drawing
+// to draw the frame in part: past these, drawing the board whole costs no
+// more. The comparison with the frame last presented lists changed cells up
+// to the larger (render/window/presented.h).
+std::size_t mostCellsPatched(std::size_t cells);
+std::size_t mostCellsInPart(std::size_t cells);
 
 // Nothing is assumed of how a renderer splits a filled polygon: GL lets a
 // fan of triangles from a point inside it cover other pixels than the

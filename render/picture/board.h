@@ -1,8 +1,8 @@
 #pragma once
-// The two parts of Board::drawBoard, for the drawings that draw the board
-// again only in part.
+// Board::drawBoard in part, for the drawings that draw the board again only
+// where something changed.
 #include "game/board.h"
-#include "render/picture/pieces.h"
+#include "render/picture/geometry.h"
 
 // The black floor line, LINE_WIDTH units wide at that many pixels a unit,
 // leaving the line width at that.
@@ -11,3 +11,6 @@ void drawFloorLine(const Board& board, int pixelsPerUnit);
 Box floorLineBounds(const Board& board);
 // The bubble of one cell of the playing rows, if it holds one.
 void drawBubble(const Board& board, int row, int col, bool marks);
+// The floor line and the bubbles of the board that reach into a box, in the
+// order drawBoard draws them; how many cells it looked at.
+int drawBoardIn(const Board& board, const Box& box, bool marks, int pixelsPerUnit);

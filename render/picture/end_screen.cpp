@@ -1,3 +1,4 @@
+// The end screen's lines: where they stand, and drawn at any scale.
 #include "render/picture/end_screen.h"
 
 #include <GL/glut.h>
@@ -108,6 +109,8 @@ void listEndScreen(double width, double height, std::vector<TextLine>& lines) {
         "I honestly have no sympathy for you.",
         "Hit 'r' to restart",
     };
+    // 25 x H / H, as the rules compute it, on purpose: it is 25 for every
+    // height that reaches the display, and written so that it stays so.
     const double step = 25 * height / height;
     double y = height / 2;
     lines.clear();
@@ -119,7 +122,7 @@ void listEndScreen(double width, double height, std::vector<TextLine>& lines) {
     }
 }
 
-void drawEndScreen(const std::vector<TextLine>& lines, int pixelsPerUnit) {
+void drawEndLines(const std::vector<TextLine>& lines, int pixelsPerUnit) {
     // Bitmap text takes its colour when the raster position is set.
     glColor3f(1, 1, 0);
     if (pixelsPerUnit > 1) {

@@ -1,8 +1,10 @@
+// The list of a frame, from its record.
 #include "render/picture/frame.h"
+
+#include "render/picture/board.h"
 
 void listFrame(const FrameRecord& frame, FrameList& list) {
     const Game& game = frame.game;
-    list.game = &game;
     list.width = frame.width;
     list.height = frame.height;
     list.pixelsPerUnit = frame.pixelsPerUnit;
@@ -12,15 +14,16 @@ void listFrame(const FrameRecord& frame, FrameList& list) {
     list.lost = game.state == Lost;
     const float background = list.lost ? 0.0f : 1.0f;
     for (float& c : list.clear) c = background;
-    list.window = {0, 0, unitsWide, unitsHigh};
     list.pieces.clear();
     list.lines.clear();
     if (list.lost) {
         listEndScreen(unitsWide, unitsHigh, list.lines);
-        list.board = {};
+        list.board = nullptr;
+        list.floorBounds = {};
         return;
     }
     const Board& b = game.board;
-    list.board = {b.left - MARGIN, b.bottom - BUBBLE_RADIUS - MARGIN, b.right + MARGIN, b.top + MARGIN};
+    list.board = &b;
+    list.floorBounds = floorLineBounds(b);
     listPieces(game, list.pieces);
 }

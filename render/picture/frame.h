@@ -2,9 +2,8 @@
 // One frame: the record of what it is drawn from, and the list of what it
 // shows. The display callback reads the record once from the shell's
 // globals; a test makes one from a game of its own. The list is worked out
-// from the record once a frame, and every drawing draws it: the
-// straightforward one all of it, the kept one over the board it kept, the
-// damage one where it differs from the list of the frame last presented.
+// from the record once a frame, and it is the picture: every drawing draws
+// from it and reads no game.
 #include <vector>
 
 #include "game/game.h"
@@ -24,21 +23,22 @@ struct FrameRecord {
     int pixelsPerUnit = 1;
 };
 
-// What a frame shows, in the order it is drawn, each with the box it may
-// touch: the clear, then in play the board and the pieces over it, once lost
-// the end screen's lines.
+// What a frame shows, in the order it is drawn: the clear, then in play the
+// board and the pieces over it, each piece and the floor line with the box
+// it may touch, once lost the end screen's lines.
 struct FrameList {
-    const Game* game = nullptr;  // what the board and the pieces are drawn from
-    int width = 0;               // the window's, in pixels
+    int width = 0;  // the window's, in pixels
     int height = 0;
-    int pixelsPerUnit = 1;       // the pixels a scene unit takes across and up
-    bool marks = false;  // every disc with its colour's mark
-    bool lost = false;   // the end screen, not the board
+    int pixelsPerUnit = 1;  // the pixels a scene unit takes across and up
+    bool marks = false;     // every disc with its colour's mark
+    bool lost = false;      // the end screen, not the board
     float clear[3] = {1, 1, 1};
-    Box window;                  // what the clear covers
-    Box board;                   // what the floor line and the bubbles may touch; in play
-    std::vector<Piece> pieces;   // over the board; in play
-    std::vector<TextLine> lines;  // the end screen's; once lost
+    const Board* board = nullptr;  // the floor line and the bubbles; in play
+    Box floorBounds;               // what the floor line may touch
+    std::vector<Piece> pieces;     // over the board; in play, the barrel first
+    std::vector<TextLine> lines;   // the end screen's; once lost
+
+    double barrelAngle() const { return pieces.empty() ? 0 : pieces.front().angle; }
 };
 
 // The list of the record's frame, made again in `list`, whose storage a

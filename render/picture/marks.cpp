@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "render/picture/disc.h"
+#include "render/picture/twelve_gon.h"
 
 namespace {
 // A point of a disc, in units from its centre.

@@ -1,59 +1,41 @@
 #pragma once
 // The pieces of a frame of play drawn over the board, in the order they are
-// drawn: what each is, where, and the box it may touch, worked out here once.
-// The frame's list holds them (render/picture/frame.h); every drawing draws
-// them from it, and the damage drawing compares them with the pieces of the
-// frame it last presented to find what changed.
+// drawn. Each holds what it draws, copied from the game when the frame is
+// listed, and the box it may touch, worked out from the same numbers as its
+// drawing; a piece draws from itself alone.
 #include <vector>
 
 #include "game/game.h"
+#include "render/picture/geometry.h"
 
-// A rectangle in window units: [x0, x1) x [y0, y1).
-struct Box {
-    double x0 = 0;
-    double y0 = 0;
-    double x1 = 0;
-    double y1 = 0;
-
-    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-// The width of every line of a frame: the floor line and the targeting
-// aid's ring, which is drawn as wide.
-constexpr float LINE_WIDTH = 2;
-
-// Past a disc's radius or a line's half width, far enough for every pixel a
-// renderer may touch for it.
-constexpr double MARGIN = 2;
-// What a disc centred at (x, y) may touch.
-Box discBounds(double x, double y);
-
-enum class PieceKind { Barrel, Ring, Bullet, FallingBubble, ShotsIndicator };
+enum class PieceKind { Barrel, AimMarker, Bullet, FallingBubble, ShotsIndicator };
 
 struct Piece {
     PieceKind kind = PieceKind::Barrel;
-    // The barrel's pivot, a disc's or the ring's centre, the indicator's
-    // board edge `left` and its centre line.
+    // The barrel's pivot, a disc's or the aim marker's centre; for the shots
+    // indicator the board's left edge and the discs' centre line.
     double x = 0;
     double y = 0;
     double angle = 0;  // the barrel's, in degrees
-    int colour = 0;    // a Palette index
+    Cell cell;         // a disc's colour, the aim marker's, the indicator's next
     int count = 0;     // the indicator's shots left
     Box bounds;
 
     // Whether the two draw the same pixels.
     bool looksAs(const Piece& o) const {
-        return kind == o.kind && x == o.x && y == o.y && angle == o.angle && colour == o.colour &&
+        return kind == o.kind && x == o.x && y == o.y && angle == o.angle && cell.colour == o.cell.colour &&
                count == o.count;
     }
-    // Drawn by the operation of the game's record it stands for:
-    // Cannon::drawCannon, Board::drawAimMarker, Bullet::drawBullet,
-    // Cell::drawDisc for a falling bubble, drawShotsIndicator.
-    void draw(const Game& game, bool marks, int pixelsPerUnit) const;
+    // Drawn by the operation of the game's record it stands for, on what it
+    // holds: Cannon::drawCannon, Board::drawAimMarker's outline,
+    // Bullet::drawBullet, Cell::drawDisc for a falling bubble, and the
+    // shots indicator's row of discs.
+    void draw(bool marks, int pixelsPerUnit) const;
 };
 
-// The pieces of the game's frame of play, in the order they are drawn.
+// The pieces of the game's frame of play, in the order they are drawn; the
+// targeting aid's probe is traced here, once a frame.
 void listPieces(const Game& game, std::vector<Piece>& pieces);
-
-// A disc per shot left below the floor line, the last in the next colour.
-void drawShotsIndicator(const Game& game, bool marks);
+// The game's shots indicator: a disc per shot left below the floor line,
+// the last in the next colour.
+Piece shotsIndicatorOf(const Game& game);

@@ -1,28 +1,17 @@
-// The frame: the board, the pieces over it, or the end screen.
+// The parts of a frame, each drawn from the frame's list.
 #include "render/picture/scene.h"
 
 #include <GL/gl.h>
-
-#include "render/renderer.h"
-
-void drawFrame(const FrameList& list) {
-    clearFrame(list);
-    drawScene(list);
-    if (list.lost) drawEndScreen(list.lines, list.pixelsPerUnit);
-}
 
 void clearFrame(const FrameList& list) {
     glClearColor(list.clear[0], list.clear[1], list.clear[2], 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void drawScene(const FrameList& list) {
-    if (list.lost) return;
-    list.game->board.drawBoard(list.marks, list.pixelsPerUnit);
-    drawSceneOverBoard(list);
+void drawListedBoard(const FrameList& list) {
+    if (list.board != nullptr) list.board->drawBoard(list.marks, list.pixelsPerUnit);
 }
 
-void drawSceneOverBoard(const FrameList& list) {
-    settleBeforeBarrel(list.game->cannon.angle);
-    for (const Piece& piece : list.pieces) piece.draw(*list.game, list.marks, list.pixelsPerUnit);
+void drawPieces(const FrameList& list) {
+    for (const Piece& piece : list.pieces) piece.draw(list.marks, list.pixelsPerUnit);
 }

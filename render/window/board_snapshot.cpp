@@ -1,3 +1,4 @@
+// The board as last presented, taken and compared cell by cell.
 #include "render/window/board_snapshot.h"
 
 void BoardSnapshot::take(const Board& board) {

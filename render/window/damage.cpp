@@ -1,79 +1,18 @@
+// The damage drawing: the tiles that changed drawn again and presented.
 #include "render/window/damage.h"
 
 #include <GL/glut.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "render/picture/board.h"
 #include "render/picture/scene.h"
 #include "render/renderer.h"
+#include "render/window/frame_order.h"
 
 namespace {
-Box inUnits(const PixelRect& r, const GlView& view, int pixelsPerUnit) {
-    const double s = pixelsPerUnit;
-    return {(r.x - view.viewport[0]) / s, (r.y - view.viewport[1]) / s, (r.x + r.width - view.viewport[0]) / s,
-            (r.y + r.height - view.viewport[1]) / s};
-}
-
-// The floor line and the bubbles of the board that reach into a box, in the
-// order drawBoard draws them; how many cells it looked at.
-int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) {
-    if (floorLineBounds(b).meets(box)) drawFloorLine(b, pixelsPerUnit);
-    const auto index = [](double v) { return static_cast<int>(std::max(std::min(std::floor(v), 1e6), -1e6)); };
-    const int c0 = std::max(index((box.x0 - b.left) / CELL_SIZE) - 1, 0);
-    const int c1 = std::min(index((box.x1 - b.left) / CELL_SIZE) + 1, b.cols - 1);
-    const int r0 = std::max(index((b.top - box.y1) / CELL_SIZE) - 1, 0);
-    const int r1 = std::min(index((b.top - box.y0) / CELL_SIZE) + 1, b.rows - 1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) drawBubble(b, r, c, marks);
-    return std::max(r1 - r0 + 1, 0) * std::max(c1 - c0 + 1, 0);
-}
-
-// The rectangles drawn again: each cleared and its board drawn, then over
-// all of them the pieces that reach into each. The renderer starts on the
-// board while the pieces are handed over, and on the first pieces while the
-// next are, whenever enough of them wait (see startRendering and
-// piecesPerStart): between any two pieces while the barrel is slanted,
-// otherwise between the pieces of two rectangles.
-void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const GlView& view) {
-    glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    const int perStart = piecesPerStart(list.width, list.height);
-    int startAt = perStart / 2;
-    int waiting = 0;
-    const auto startIfEnough = [&] {
-        if (waiting < startAt) return false;
-        startRendering();
-        waiting = 0;
-        startAt = perStart;
-        return true;
-    };
-    for (const PixelRect& r : rects) {
-        glScissor(r.x, r.y, r.width, r.height);
-        clearFrame(list);
-        waiting +=
-            drawBoardIn(list.game->board, inUnits(r, view, list.pixelsPerUnit), list.marks, list.pixelsPerUnit);
-    }
-    if (!startIfEnough()) settleBeforeBarrel(list.game->cannon.angle);
-    const bool anywhere = piecesSplitAnywhere(list.game->cannon.angle);
-    for (const PixelRect& r : rects) {
-        glScissor(r.x, r.y, r.width, r.height);
-        const Box box = inUnits(r, view, list.pixelsPerUnit);
-        bool first = true;
-        for (const Piece& piece : list.pieces)
-            if (piece.bounds.meets(box)) {
-                if (anywhere || first) startIfEnough();
-                first = false;
-                piece.draw(*list.game, list.marks, list.pixelsPerUnit);
-                ++waiting;
-            }
-    }
-    glPopAttrib();
-}
-
-void present(const GlOffers& offers, const PixelRect& r) {
+void presentPart(const GlOffers& offers, const PixelRect& r) {
     if (r.width > 0 && r.height > 0)
         offers.presentPart(r.x, r.y, r.width, r.height);
 }
@@ -119,58 +58,92 @@ void presentRects(const GlOffers& offers, std::vector<PixelRect>& rects) {
             rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(bj));
         }
     }
-    for (const PixelRect& r : rects) present(offers, r);
+    for (const PixelRect& r : rects) presentPart(offers, r);
 }
 }  // namespace
 
-bool drawDamage(const FrameList& list, DamageDrawing& damage, KeptDrawing& kept, const GlOffers& offers) {
+bool planDamageFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
+                     DamageDrawing& damage) {
     if (offers.presentPart == nullptr) return false;
-    const GlView view = GlView::current();
-    if (!view.unitsAre(list.pixelsPerUnit) || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
-
-    Presented& shown = damage.shown;
-    // Switching the colour marks changes every disc.
-    if (damage.marks != list.marks) {
-        damage.marks = list.marks;
-        shown.valid = false;
-    }
+    if (!view.gameUnits || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
     DamagePlan& plan = damage.plan;
-    planDamage(shown, view, list, plan);
-
-    bool drawnWhole = false;
+    planDamage(change, damage.buffered, view, damage.width, damage.height, list, plan);
     if (plan.whole) {
         // After a change of the view, or when nothing is known, the window
         // may have a new size that the back buffer has yet to take.
-        if (!shown.valid || view != shown.view) catchUpWithWindowSize();
-        shown.width = std::max(list.width, 1);
-        shown.height = std::max(list.height, 1);
-        drawKeptFrame(list, kept, offers);
-        drawnWhole = true;
+        if (!damage.buffered || !change.sameView) catchUpWithWindowSize();
+        damage.width = std::max(list.width, 1);
+        damage.height = std::max(list.height, 1);
         ++damage.wholeFrames;
     } else if (!plan.rects.empty()) {
-        drawRects(list, plan.rects, view);
         ++damage.partFrames;
     }
-    const bool presents = plan.whole || !plan.rects.empty() || damage.presentWhole || damage.covered;
-    if (presents && !backBufferHolds(shown.width, shown.height)) {
-        // The window changed size again, and the reshape that says so is yet
-        // to come: the frame is drawn whole and swapped, and so is every
-        // frame until then.
-        if (!drawnWhole) drawKeptFrame(list, kept, offers);
-        glutSwapBuffers();
-        shown.valid = false;
-        return true;
+    return true;
+}
+
+// Each rectangle cleared and its board drawn, then over all of them the
+// pieces that reach into each. The renderer starts on the board while the
+// pieces are handed over, and on the first pieces while the next are,
+// whenever enough of them wait (see startRendering and piecesPerStart):
+// between any two pieces while the barrel is slanted, otherwise between the
+// pieces of two rectangles.
+void drawDamage(const FrameList& list, const GlView& view, DamageDrawing& damage) {
+    const std::vector<PixelRect>& rects = damage.plan.rects;
+    if (rects.empty()) return;
+    const int perStart = damage.piecesPerFlush > 0 ? damage.piecesPerFlush : piecesPerStart(list.width, list.height);
+    const bool anywhere = piecesSplitAnywhere(list.barrelAngle());
+    std::vector<Box>& boxes = damage.boxes;
+    boxes.clear();
+    for (const PixelRect& r : rects) boxes.push_back(view.unitsOf(r));
+    int startAt = perStart / 2;
+    int waiting = 0;
+    const auto startIfEnough = [&] {
+        if (waiting < startAt) return;
+        startRendering();
+        waiting = 0;
+        startAt = perStart;
+    };
+    glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    drawInFrameOrder(
+        list,
+        [&] {
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                glScissor(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+                clearFrame(list);
+                waiting += drawBoardIn(*list.board, boxes[i], list.marks, list.pixelsPerUnit);
+            }
+            startIfEnough();
+        },
+        [&] {
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                glScissor(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+                bool first = true;
+                for (const Piece& piece : list.pieces)
+                    if (piece.bounds.meets(boxes[i])) {
+                        if (anywhere || first) startIfEnough();
+                        first = false;
+                        piece.draw(list.marks, list.pixelsPerUnit);
+                        ++waiting;
+                    }
+            }
+        });
+    glPopAttrib();
+}
+
+bool presentDamage(const GlOffers& offers, DamageDrawing& damage) {
+    const DamagePlan& plan = damage.plan;
+    const bool whole = plan.whole || damage.presentWhole || damage.covered;
+    if ((whole || !plan.rects.empty()) && !backBufferHolds(damage.width, damage.height)) {
+        damage.buffered = false;
+        return false;
     }
-    if (plan.whole || damage.presentWhole || damage.covered)
-        present(offers, {0, 0, shown.width, shown.height});
+    if (whole)
+        presentPart(offers, {0, 0, damage.width, damage.height});
     else
-        presentRects(offers, plan.rects);
+        presentRects(offers, damage.plan.rects);
     damage.presentWhole = false;
-    if (plan.whole || plan.boardChanged) shown.board.take(list.game->board);
-    shown.pieces.assign(list.pieces.begin(), list.pieces.end());
-    shown.view = view;
-    shown.lost = list.lost;
-    shown.valid = true;
+    damage.buffered = true;
     return true;
 }
 
@@ -178,7 +151,7 @@ void DamageDrawing::windowStatus(int state) {
     // Drawn afresh, in case the back buffer lost pixels too; and while any
     // of the window is covered, presented whole in every frame, since
     // another window moving over it uncovers what it had hidden.
-    shown.valid = false;
+    buffered = false;
     presentWhole = true;
     covered = state != GLUT_FULLY_RETAINED;
 }

@@ -12,33 +12,49 @@
 #include "render/picture/frame.h"
 #include "render/window/damage_plan.h"
 #include "render/window/gl_view.h"
-#include "render/window/kept.h"
+#include "render/window/presented.h"
 
-// The damage drawing's state: what the window shows, and how it came to.
+// The damage drawing's state: what the back buffer holds, and how the
+// window came to show it.
 struct DamageDrawing {
-    Presented shown;
+    // The back buffer holds the frame last presented, which the window
+    // shows: this drawing presented it, and nothing drew into it since.
+    bool buffered = false;
+    int width = 0;  // the window's, in pixels, when a frame was last drawn whole
+    int height = 0;
     // The window lost what it showed, or may lose it at any moment while
     // covered: the whole of it is presented.
     bool presentWhole = false;
     bool covered = false;
-    bool marks = false;  // the colour marks of the frame shown
     // How many frames were drawn and presented whole, and how many in part
     // (none when nothing changed).
     long wholeFrames = 0;
     long partFrames = 0;
+    // How many pieces are handed over between two flushes; 0 for
+    // piecesPerStart of the window's size. A test sets a few.
+    int piecesPerFlush = 0;
     DamagePlan plan;
+    std::vector<Box> boxes;  // the plan's rectangles in units
 
-    // The window or the back buffer may no longer show the last frame that
-    // was presented: something else drew into the back buffer or swapped
-    // it. The next frame is drawn and presented whole.
-    void forgetPresented() { shown.valid = false; }
+    // Something else drew into the back buffer or swapped it: the next
+    // frame is drawn and presented whole.
+    void forgetPresented() { buffered = false; }
     // The window was covered, uncovered, hidden or shown (GLUT's window
     // status), any of which can lose what it showed.
     void windowStatus(int state);
 };
 
-// Draws and presents the list's frame, all of it where nothing is known of
-// what the window shows, a whole frame as the kept drawing draws it; false,
-// with nothing drawn, where this GL cannot present a part of a window, and
-// the caller draws the frame another way and swaps.
-bool drawDamage(const FrameList& list, DamageDrawing& damage, KeptDrawing& kept, const GlOffers& offers);
+// Plans the list's frame: false, with nothing done, where this GL cannot
+// present a part of a window. Else the plan says whether the caller draws
+// the frame whole, as the kept drawing draws it, or drawDamage draws again
+// what changed; then presentDamage presents it.
+bool planDamageFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
+                     DamageDrawing& damage);
+// The plan's rectangles drawn again, each with everything that reaches into
+// it in the frame's order.
+void drawDamage(const FrameList& list, const GlView& view, DamageDrawing& damage);
+// Presents what the plan drew; false, presenting nothing, where the back
+// buffer no longer has the window's size: the window changed size again,
+// and the reshape that says so is yet to come. The caller then draws the
+// frame whole and swaps, as every frame until then.
+bool presentDamage(const GlOffers& offers, DamageDrawing& damage);

@@ -1,7 +1,8 @@
+// The damage drawing's plan: the tiles of what changed, joined into
+// rectangles, or the whole frame.
 #include "render/window/damage_plan.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "render/renderer.h"
@@ -21,18 +22,15 @@ struct Tiles {
     int y0 = 0;
     int x1 = 0;
     int y1 = 0;
-    int originX = 0;  // where window unit 0 falls
-    int originY = 0;
-    int scale = 1;  // the pixels a unit takes across and up
+    const GlView* view = nullptr;
     std::vector<std::uint8_t>& marked;
     int count = 0;
 
-    void start(int windowWidth, int windowHeight, const GLint* viewport, int pixelsPerUnit) {
-        scale = pixelsPerUnit;
+    void start(int windowWidth, int windowHeight, const GlView& glView) {
+        view = &glView;
         width = windowWidth;
         height = windowHeight;
-        originX = viewport[0];
-        originY = viewport[1];
+        const GLint* viewport = glView.viewport;
         x0 = std::max(viewport[0], 0);
         y0 = std::max(viewport[1], 0);
         x1 = std::min(viewport[0] + viewport[2], width);
@@ -45,13 +43,12 @@ struct Tiles {
 
     // The tiles a box of window units reaches into, inside the viewport.
     void mark(const Box& box) {
-        const auto clamp = [](double v, int low, int high) {
-            return static_cast<int>(std::min(std::max(v, static_cast<double>(low)), static_cast<double>(high)));
-        };
-        const int left = clamp(std::floor(box.x0 * scale) + originX, x0, x1);
-        const int right = clamp(std::ceil(box.x1 * scale) + originX, x0, x1);
-        const int bottom = clamp(std::floor(box.y0 * scale) + originY, y0, y1);
-        const int top = clamp(std::ceil(box.y1 * scale) + originY, y0, y1);
+        const PixelRect p = view->pixelsOf(box);
+        const auto clamp = [](int v, int low, int high) { return std::min(std::max(v, low), high); };
+        const int left = clamp(p.x, x0, x1);
+        const int right = clamp(p.x + p.width, x0, x1);
+        const int bottom = clamp(p.y, y0, y1);
+        const int top = clamp(p.y + p.height, y0, y1);
         if (right <= left || top <= bottom) return;
         for (int ty = (height - top) / TILE; ty <= (height - bottom - 1) / TILE; ++ty)
             for (int tx = left / TILE; tx <= (right - 1) / TILE; ++tx) {
@@ -100,36 +97,25 @@ struct Tiles {
 };
 }  // namespace
 
-void planDamage(const Presented& shown, const GlView& view, const FrameList& list, DamagePlan& plan) {
+void planDamage(const FrameChange& change, bool buffered, const GlView& view, int width, int height,
+                const FrameList& list, DamagePlan& plan) {
     plan.rects.clear();
-    plan.boardChanged = false;
-    plan.whole = !shown.valid || view != shown.view || list.lost != shown.lost;
+    plan.whole = !buffered || !change.comparable;
     if (plan.whole || list.lost) return;
 
-    const Board& board = list.game->board;
-    const std::vector<Piece>& pieces = list.pieces;
     Tiles tiles(plan.tiles);
-    tiles.start(shown.width, shown.height, view.viewport, list.pixelsPerUnit);
-    if (!shown.board.sameAs(board)) {
-        plan.boardChanged = true;
-        // Past a quarter of the cells, a change is drawn whole.
-        std::vector<GridPos>& changed = plan.changed;
-        const std::size_t most = std::max<std::size_t>(16, static_cast<std::size_t>(board.rows) * board.cols / 4);
-        if (!shown.board.sameGeometry(board) || !shown.board.changedCells(board, most, changed)) {
+    tiles.start(width, height, view);
+    if (!change.boardSame) {
+        if (!change.cellsListed) {
             plan.whole = true;
             return;
         }
-        for (const GridPos p : changed) {
-            const Point c = board.cellCentre(p.row, p.col);
+        for (const GridPos p : change.cells) {
+            const Point c = list.board->cellCentre(p.row, p.col);
             tiles.mark(discBounds(c.x, c.y));
         }
     }
-    const std::vector<Piece>& before = shown.pieces;
-    for (std::size_t i = 0; i < std::max(before.size(), pieces.size()); ++i) {
-        if (i < before.size() && i < pieces.size() && before[i].looksAs(pieces[i])) continue;
-        if (i < before.size()) tiles.mark(before[i].bounds);
-        if (i < pieces.size()) tiles.mark(pieces[i].bounds);
-    }
+    for (const Box& box : change.touched) tiles.mark(box);
     // Past half the window, drawing it whole costs no more.
     if (2 * tiles.count > tiles.across * tiles.down) {
         plan.whole = true;

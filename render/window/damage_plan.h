@@ -5,45 +5,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/board.h"
 #include "render/picture/frame.h"
-#include "render/window/board_snapshot.h"
 #include "render/window/gl_view.h"
-
-// What the back buffer and the window hold: the frame last presented.
-struct Presented {
-    bool valid = false;  // false: nothing is known of what the window shows
-    bool lost = false;
-    GlView view;
-    int width = 0;  // the window's, in pixels
-    int height = 0;
-    BoardSnapshot board;
-    std::vector<Piece> pieces;
-};
-
-// A rectangle of window pixels, from the lower left.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelRect& o) const {
-        return x == o.x && y == o.y && width == o.width && height == o.height;
-    }
-};
+#include "render/window/presented.h"
 
 struct DamagePlan {
-    bool whole = false;         // the frame is drawn and presented whole
-    bool boardChanged = false;  // a cell of the playing rows changed colour
+    bool whole = false;  // the frame is drawn and presented whole
     // Otherwise, the rectangles to draw again and present, none when nothing
     // changed: tiles, the runs along each row and the runs of equal columns
     // in the rows below each other joined, clipped to the viewport.
     std::vector<PixelRect> rects;
     // What working it out needs, kept from frame to frame.
     std::vector<std::uint8_t> tiles;
-    std::vector<GridPos> changed;
 };
 
-// The plan for a frame of `view` showing `list` after the frame `shown`.
-void planDamage(const Presented& shown, const GlView& view, const FrameList& list, DamagePlan& plan);
+// The plan for a frame of `view` showing `list`, with that change from the
+// frame last presented, in a window of `width` x `height` pixels whose back
+// buffer holds that frame, if `buffered`.
+void planDamage(const FrameChange& change, bool buffered, const GlView& view, int width, int height,
+                const FrameList& list, DamagePlan& plan);

@@ -1,20 +1,25 @@
+// Where the game's pixels fall in the window, and what the current context
+// offers, asked of the GL.
 #include "render/window/gl_view.h"
 
 #include <GL/glut.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "app/extensions.h"
 
-GlView GlView::current() {
+GlView GlView::current(int pixelsPerUnit) {
     GlView view;
     view.context = currentGlContext();
     view.window = glutGetWindow();
     glGetIntegerv(GL_VIEWPORT, view.viewport);
     glGetFloatv(GL_PROJECTION_MATRIX, view.projection);
     glGetFloatv(GL_MODELVIEW_MATRIX, view.modelview);
+    view.scale = pixelsPerUnit;
+    view.gameUnits = view.unitsAre(pixelsPerUnit);
     return view;
 }
 
@@ -34,6 +39,26 @@ bool GlView::unitsAre(int pixels) const {
     const double h = static_cast<double>(viewport[3]) / pixels;
     return pixels >= 1 && nearly(p[0], 2 / w) && nearly(p[5], 2 / h) && nearly(p[12], -1) && nearly(p[13], -1) &&
            nearly(p[15], 1) && nearly(p[1], 0) && nearly(p[4], 0) && nearly(p[3], 0) && nearly(p[7], 0);
+}
+
+PixelRect GlView::pixelsOf(const Box& box) const {
+    const double s = scale;
+    // Clamped before it is made an int, which a unit far outside the window
+    // would overflow.
+    const auto clamp = [](double v, int low, int high) {
+        return static_cast<int>(std::min(std::max(v, static_cast<double>(low)), static_cast<double>(high)));
+    };
+    const int left = clamp(std::floor(box.x0 * s) + viewport[0], viewport[0], viewport[0] + viewport[2]);
+    const int right = clamp(std::ceil(box.x1 * s) + viewport[0], viewport[0], viewport[0] + viewport[2]);
+    const int bottom = clamp(std::floor(box.y0 * s) + viewport[1], viewport[1], viewport[1] + viewport[3]);
+    const int top = clamp(std::ceil(box.y1 * s) + viewport[1], viewport[1], viewport[1] + viewport[3]);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+Box GlView::unitsOf(const PixelRect& r) const {
+    const double s = scale;
+    return {(r.x - viewport[0]) / s, (r.y - viewport[1]) / s, (r.x + r.width - viewport[0]) / s,
+            (r.y + r.height - viewport[1]) / s};
 }
 
 namespace {

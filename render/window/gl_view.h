@@ -1,9 +1,14 @@
 #pragma once
 // What the drawings that keep pixels between frames need to know of the GL:
-// where the game's pixels fall, and what this context offers.
+// where the game's pixels fall, the one way between window units and window
+// pixels, and what this context offers.
 #include <GL/gl.h>
 
 #include "app/desktop.h"
+
+#include "render/picture/geometry.h"
+
+struct PixelRect;
 
 // Everything on the GL's side that decides where the board's pixels fall:
 // the context (texture names and buffers belong to it), the window and the
@@ -14,8 +19,11 @@ struct GlView {
     GLint viewport[4] = {0, 0, 0, 0};
     GLfloat projection[16] = {};
     GLfloat modelview[16] = {};
+    int scale = 1;           // the pixels a window unit takes across and up
+    bool gameUnits = false;  // the projection is the game's at that scale
 
-    static GlView current();
+    // The current view, for a game drawn at that many pixels a unit.
+    static GlView current(int pixelsPerUnit);
     bool sameContext(const GlView& o) const { return context == o.context && window == o.window; }
     bool operator==(const GlView& o) const;
     bool operator!=(const GlView& o) const { return !(*this == o); }
@@ -23,6 +31,21 @@ struct GlView {
     // the game's projection makes it: an orthographic projection of the
     // viewport's size over that, no model-view.
     bool unitsAre(int pixels) const;
+    // The window pixels a box of units reaches into, rounded out to whole
+    // pixels, as far as they lie in the viewport.
+    PixelRect pixelsOf(const Box& box) const;
+    // The units a rectangle of window pixels covers.
+    Box unitsOf(const PixelRect& r) const;
+};
+
+// A rectangle of window pixels, from the lower left.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
 };
 
 // What a context offers.

@@ -7,11 +7,9 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 #include "render/picture/board.h"
-#include "render/picture/scene.h"
+#include "render/renderer.h"
 
 namespace {
 GLsizei textureSide(GLsizei pixels, const GlOffers& offers) {
@@ -62,14 +60,19 @@ void keepPixels(const KeptDrawing& kept, const GlView& view, int x, int y, int w
 // left to the clear, which the straightforward drawing leaves white there
 // too; on a start-of-game board that halves the pixels copied. One band for
 // the whole viewport when the projection is not the game's.
-void findBands(KeptDrawing& kept, const Board& board, const GlView& view, int pixelsPerUnit) {
+void findBands(KeptDrawing& kept, const FrameList& list, const GlView& view) {
+    const Board& board = *list.board;
     const int height = view.viewport[3];
     kept.bandCount = 1;
     kept.bands[0][0] = 0;
     kept.bands[0][1] = height;
-    if (!view.unitsAre(pixelsPerUnit)) return;
-    const double s = pixelsPerUnit;
-    const auto clampRow = [height](double y) { return std::min(std::max(static_cast<int>(y), 0), height); };
+    if (!view.gameUnits) return;
+    // The rows of the viewport, from its bottom, that a box reaches from and to.
+    const auto low = [&](const Box& box) { return view.pixelsOf(box).y - view.viewport[1]; };
+    const auto high = [&](const Box& box) {
+        const PixelRect p = view.pixelsOf(box);
+        return p.y + p.height - view.viewport[1];
+    };
     int lowest = -1;
     for (int r = board.rows - 1; r >= 0 && lowest < 0; --r)
         for (const Cell& cell : board.cells[r])
@@ -77,17 +80,17 @@ void findBands(KeptDrawing& kept, const Board& board, const GlView& view, int pi
                 lowest = r;
                 break;
             }
-    const Box floor = floorLineBounds(board);
-    const int floorLow = clampRow(std::floor(floor.y0 * s));
-    const int floorHigh = clampRow(std::ceil(floor.y1 * s));
+    const Box& floor = list.floorBounds;
+    const int floorLow = low(floor);
+    const int floorHigh = high(floor);
     kept.bandCount = 0;
     if (lowest >= 0) {
         const Point centre = board.cellCentre(lowest, 0);
-        const int low = clampRow(std::floor(discBounds(centre.x, centre.y).y0 * s));
+        const int bubblesLow = low(discBounds(centre.x, centre.y));
         // Bubbles that reach down to the floor line: one band for both.
-        kept.bands[kept.bandCount][0] = low <= floorHigh ? std::min(low, floorLow) : low;
+        kept.bands[kept.bandCount][0] = bubblesLow <= floorHigh ? std::min(bubblesLow, floorLow) : bubblesLow;
         kept.bands[kept.bandCount++][1] = height;
-        if (low <= floorHigh) return;
+        if (bubblesLow <= floorHigh) return;
     }
     kept.bands[kept.bandCount][0] = floorLow;
     kept.bands[kept.bandCount++][1] = floorHigh;
@@ -146,61 +149,42 @@ void putPixelsBack(const KeptDrawing& kept, const GlView& view) {
 // 9.5 or more from any other disc's centre, so it is white there too. Then
 // the squares' bounding box is kept. On a large board a landing otherwise
 // costs as much as a frame of the straightforward drawing.
-bool patchBackground(KeptDrawing& kept, const FrameList& list, const GlView& view) {
-    const Board& board = list.game->board;
+bool patchBackground(KeptDrawing& kept, const FrameList& list, const FrameChange& change, const GlView& view) {
+    const Board& board = *list.board;
     const int scale = list.pixelsPerUnit;
-    if (!view.unitsAre(scale) || !kept.board.sameGeometry(board)) return false;
-    std::vector<GridPos>& changed = kept.changed;
-    const std::size_t most =
-        std::max<std::size_t>(16, static_cast<std::size_t>(board.rows) * board.cols / 8);
-    if (!kept.board.changedCells(board, most, changed)) return false;
+    if (!view.gameUnits || !change.cellsListed ||
+        change.cells.size() > mostCellsPatched(static_cast<std::size_t>(board.rows) * board.cols))
+        return false;
 
-    const int width = view.viewport[2];
-    const int height = view.viewport[3];
-    const Box floor = floorLineBounds(board);
-    clearFrame(list);
     putPixelsBack(kept, view);
-    int left = width;
-    int bottom = height;
-    int right = 0;
-    int top = 0;
+    int left = view.viewport[0] + view.viewport[2];
+    int bottom = view.viewport[1] + view.viewport[3];
+    int right = view.viewport[0];
+    int top = view.viewport[1];
     glPushAttrib(GL_SCISSOR_BIT | GL_ENABLE_BIT);
     glEnable(GL_SCISSOR_TEST);
-    for (const GridPos p : changed) {
+    for (const GridPos p : change.cells) {
         const Point c = board.cellCentre(p.row, p.col);
-        const auto clamp = [](double v, int most) { return std::min(std::max(static_cast<int>(v), 0), most); };
-        const int x0 = clamp(std::floor((c.x - CELL_SIZE / 2.0) * scale), width);
-        const int x1 = clamp(std::ceil((c.x + CELL_SIZE / 2.0) * scale), width);
-        const int y0 = clamp(std::floor((c.y - CELL_SIZE / 2.0) * scale), height);
-        const int y1 = clamp(std::ceil((c.y + CELL_SIZE / 2.0) * scale), height);
-        if (x1 <= x0 || y1 <= y0) continue;
-        glScissor(view.viewport[0] + x0, view.viewport[1] + y0, x1 - x0, y1 - y0);
+        const PixelRect square = view.pixelsOf(Box{c.x, c.y, c.x, c.y}.grown(CELL_SIZE / 2.0));
+        if (square.empty()) continue;
+        glScissor(square.x, square.y, square.width, square.height);
         glClear(GL_COLOR_BUFFER_BIT);
-        const double s = scale;
-        if (floor.meets(Box{x0 / s, y0 / s, x1 / s, y1 / s})) drawFloorLine(board, scale);
+        if (list.floorBounds.meets(view.unitsOf(square))) drawFloorLine(board, scale);
         drawBubble(board, p.row, p.col, list.marks);
-        left = std::min(left, x0);
-        bottom = std::min(bottom, y0);
-        right = std::max(right, x1);
-        top = std::max(top, y1);
+        left = std::min(left, square.x);
+        bottom = std::min(bottom, square.y);
+        right = std::max(right, square.x + square.width);
+        top = std::max(top, square.y + square.height);
     }
     glPopAttrib();
-    if (right > left && top > bottom) keepPixels(kept, view, left, bottom, right - left, top - bottom);
+    if (right > left && top > bottom)
+        keepPixels(kept, view, left - view.viewport[0], bottom - view.viewport[1], right - left, top - bottom);
     return true;
 }
 }  // namespace
 
-void drawKeptFrame(const FrameList& list, KeptDrawing& kept, const GlOffers& offers) {
-    if (list.lost || !drawKeptBackground(list, kept, offers)) {
-        drawFrame(list);
-        return;
-    }
-    drawSceneOverBoard(list);
-}
-
-bool drawKeptBackground(const FrameList& list, KeptDrawing& kept, const GlOffers& offers) {
-    const Board& board = list.game->board;
-    const GlView view = GlView::current();
+bool drawKeptBoard(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
+                   KeptDrawing& kept) {
     // A new context: texture names of the old one mean nothing here.
     if (!view.sameContext(kept.view)) {
         const long redraws = kept.redraws;
@@ -211,29 +195,24 @@ bool drawKeptBackground(const FrameList& list, KeptDrawing& kept, const GlOffers
     if (!offers.textures || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
 
     const bool current = kept.valid && view == kept.view && kept.marks == list.marks;
-    if (current && kept.board.sameAs(board)) {
-        clearFrame(list);
+    if (current && kept.boardVersion == change.boardVersion) {
         putPixelsBack(kept, view);
         return true;
     }
-
-    // The background changed: it is drawn, in whole or in part, into the
-    // window as the straightforward drawing would, and kept from there.
-    if (!current || !patchBackground(kept, list, view)) {
+    if (!current || kept.boardVersion != change.presentedVersion || !patchBackground(kept, list, change, view)) {
         kept.valid = false;
         glPushAttrib(GL_TEXTURE_BIT);
         const bool ready = prepareTexture(kept, offers, view.viewport[2], view.viewport[3]);
         glPopAttrib();
         if (!ready) return false;
-        clearFrame(list);
-        board.drawBoard(list.marks, list.pixelsPerUnit);
+        list.board->drawBoard(list.marks, list.pixelsPerUnit);
         keepPixels(kept, view, 0, 0, view.viewport[2], view.viewport[3]);
         kept.view = view;
         kept.marks = list.marks;
         kept.valid = true;
     }
-    kept.board.take(board);
-    findBands(kept, board, view, list.pixelsPerUnit);
+    kept.boardVersion = change.boardVersion;
+    findBands(kept, list, view);
     ++kept.redraws;
     return true;
 }

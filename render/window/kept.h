@@ -6,36 +6,32 @@
 // drawing them costs many times an empty frame.
 #include <GL/gl.h>
 
-#include <vector>
-
 #include "render/picture/frame.h"
-#include "render/window/board_snapshot.h"
 #include "render/window/gl_view.h"
+#include "render/window/presented.h"
 
 // The kept drawing's state: the texture and what its pixels were drawn from.
 struct KeptDrawing {
     GLuint texture = 0;  // 0 until made, in `view.context`
     GLsizei textureWidth = 0;
     GLsizei textureHeight = 0;
-    bool valid = false;  // the texture holds the background of `view`, `board` and `marks`
-    int bandCount = 0;   // the rows of pixels to put back: [low, high) each
+    // The texture holds the background of `view` and `marks`, with the
+    // board of that Presented::boardVersion.
+    bool valid = false;
+    int bandCount = 0;  // the rows of pixels to put back: [low, high) each
     int bands[2][2] = {};
     GlView view;
-    BoardSnapshot board;
     bool marks = false;
-    std::vector<GridPos> changed;  // the cells a patch draws again
+    long boardVersion = -1;
     // How many times the background has been drawn afresh and kept: a frame
     // that leaves it unchanged put the kept pixels back.
     long redraws = 0;
 };
 
-// The whole frame, everything but the swap: over the kept background in
-// play, else as drawFrame draws it.
-void drawKeptFrame(const FrameList& list, KeptDrawing& kept, const GlOffers& offers);
-
-// Clears the window to white and draws the board's background from kept
-// pixels; when anything they were drawn from has changed, the board is first
-// drawn afresh (Board::drawBoard) and its pixels kept. False, with nothing
-// drawn, when this GL cannot keep the pixels; the caller then draws the
-// board itself.
-bool drawKeptBackground(const FrameList& list, KeptDrawing& kept, const GlOffers& offers);
+// Over the clear, the board's background from kept pixels; when they were
+// kept of another board, view or marks, the board is first drawn again, in
+// part or whole, as the straightforward drawing draws it, and kept from
+// there. False, with nothing drawn, when this GL cannot keep the pixels; the
+// caller then draws the board itself.
+bool drawKeptBoard(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
+                   KeptDrawing& kept);

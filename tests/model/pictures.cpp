@@ -1,3 +1,4 @@
+// Boards read from small pictures and written as them.
 #include "tests/model/pictures.h"
 
 #include <stdexcept>
@@ -54,6 +55,13 @@ Picture pictureOf(const Board& board) {
         picture.push_back(line);
     }
     return picture;
+}
+
+void setCells(Board& board, const Picture& picture) {
+    for (auto& row : board.cells)
+        for (Cell& cell : row) cell = Cell{};
+    for (std::size_t r = 0; r < picture.size(); ++r)
+        for (std::size_t c = 0; c < picture[r].size(); ++c) board.cells.at(r).at(c) = cellFrom(picture[r][c]);
 }
 
 void paintRows(Board& board, int from, int to, int colour) {

@@ -18,6 +18,10 @@ Board boardFrom(const Picture& picture);
 // The board as a picture, always with its floor line and overflow row.
 Picture pictureOf(const Board& board);
 
+// Empties every cell of the board, overflow row included, then writes the
+// picture into it from row 0 and column 0, its rows of any length.
+void setCells(Board& board, const Picture& picture);
+
 // Every cell of rows `from` to `to` (inclusive) gets `colour`.
 void paintRows(Board& board, int from, int to, int colour);
 

@@ -18,7 +18,7 @@
 #include "tests/render/gl_window.h"
 
 namespace {
-Frame drawnBoard(const Board& board) {
+Pixels drawnBoard(const Board& board) {
     clearWhite();
     board.drawBoard();
     return readBack();
@@ -34,7 +34,7 @@ TEST(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
         "4.5.6.",
     };
     setCells(game.board, picture);
-    const Frame frame = drawnBoard(game.board);
+    const Pixels frame = drawnBoard(game.board);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c) {
             const int x = 20 * c + 10;
@@ -53,7 +53,7 @@ TEST(BoardDrawing, EachBubbleInItsColourAtItsCellCentreAndWhiteBetween) {
 TEST(BoardDrawing, ADiscReachesEightFromItsCentreAndNoFurther) {
     Game game = laidOut(400, 600);
     setCells(game.board, {"", "", "....4"});
-    const Frame frame = drawnBoard(game.board);
+    const Pixels frame = drawnBoard(game.board);
     // Cell (2, 4) is centred at (90, 550); pixel x covers x to x + 1.
     expectSeen(frame, {
                           {82, 550, "cyan"},  {97, 550, "cyan"},  {90, 542, "cyan"},  {90, 557, "cyan"},
@@ -73,7 +73,7 @@ TEST(BoardDrawing, AnEmptyBoardDrawsOnlyTheFloorLineAcrossTheBoard) {
         const Game game = laidOut(c.width, c.height);
         ASSERT_EQ(game.board.left, c.left);
         ASSERT_EQ(game.board.bottom, c.bottom);
-        const Frame frame = drawnBoard(game.board);
+        const Pixels frame = drawnBoard(game.board);
         int wrong = 0;
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x) {
@@ -98,7 +98,7 @@ TEST(BoardDrawing, TheOverflowRowIsNotDrawn) {
         SCOPED_TRACE("bubbles in row " + std::to_string(c.row));
         setCells(game.board, {});
         for (Cell& cell : game.board.cells[c.row]) cell.colour = 1;
-        const Frame frame = drawnBoard(game.board);
+        const Pixels frame = drawnBoard(game.board);
         const int y = 590 - 20 * c.row;
         for (int x = 10; x < 400; x += 20) EXPECT_EQ(frame.name(x, y), c.seen) << "at x " << x;
     }
@@ -130,7 +130,7 @@ TEST(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
         game.shotsLeft = c.shotsLeft;
         game.nextBubble.colour = 5;
         clearWhite();
-        drawShotsIndicator(game, false);
+        shotsIndicatorOf(game).draw(false, 1);
         expectSeen(readBack(), c.seen);
     }
 }
@@ -149,7 +149,7 @@ TEST(BulletDrawing, OnlyABubbleInFlightIsDrawn) {
         game.bullet.y = 321;
         clearWhite();
         game.bullet.drawBullet();
-        const Frame frame = readBack();
+        const Pixels frame = readBack();
         EXPECT_EQ(frame.name(123, 321), c.seen);
         const int cyan = frame.count("cyan", 0, 0, 400, 600);
         if (c.active) {
@@ -191,8 +191,8 @@ void clearToGround() {
 
 // Where a frame drawn on the ground is not the ground: black, and white
 // where the ground shows.
-Frame coverage(const Frame& frame) {
-    Frame out = frame;
+Pixels coverage(const Pixels& frame) {
+    Pixels out = frame;
     for (std::size_t i = 0; i < out.bytes.size(); i += 3) {
         const bool ground =
             frame.bytes[i] == GROUND[0] && frame.bytes[i + 1] == GROUND[1] && frame.bytes[i + 2] == GROUND[2];
@@ -277,7 +277,7 @@ TEST(DiscDrawing, EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre) {
                 else
                     clearWhite();
                 for (std::size_t i = 0; i < centres.size(); ++i) one(centres[i], 1 + static_cast<int>(i % 6));
-                const Frame frame = readBack();
+                const Pixels frame = readBack();
                 return fill.extentOnly ? coverage(frame) : frame;
             };
             const std::string where = layout.width == 0 ? std::string("every sub-pixel offset")

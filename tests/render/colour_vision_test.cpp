@@ -101,7 +101,7 @@ struct Square {
     }
 };
 
-Square squareAround(const Frame& frame, double cx, double cy) {
+Square squareAround(const Pixels& frame, double cx, double cy) {
     Square s;
     s.cx = cx;
     s.cy = cy;

@@ -19,15 +19,13 @@ GlView viewOf(int width, int height) {
     return view;
 }
 
-// What the window shows after a frame of `game` in a window of that size.
-Presented presented(const Game& game, int width, int height) {
+// What was presented after a frame of `game`.
+Presented presented(const Game& game) {
+    FrameList list;
+    listFrame(FrameRecord{game, 400, 600, false}, list);
+    FrameChange change;
     Presented shown;
-    shown.valid = true;
-    shown.view = viewOf(400, 600);
-    shown.width = width;
-    shown.height = height;
-    shown.board.take(game.board);
-    listPieces(game, shown.pieces);
+    compareWithPresented(shown, viewOf(400, 600), list, change);
     return shown;
 }
 
@@ -57,9 +55,11 @@ TEST(DamagePlan, WholeOrTheTilesOfWhatChanged) {
         std::string plan;
         int windowWidth = 400;
         int windowHeight = 600;
+        bool buffered = true;  // the back buffer holds what was presented
     };
     const std::vector<Case> cases = {
-        {"nothing known of the window", [](Game&, Presented& s) { s.valid = false; }, "whole"},
+        {"nothing presented", [](Game&, Presented& s) { s = Presented{}; }, "whole"},
+        {"the back buffer no longer holds what was presented", [](Game&, Presented&) {}, "whole", 400, 600, false},
         {"a new view", [](Game&, Presented& s) { s.view.viewport[3] = 610; }, "whole"},
         {"the game lost since", [](Game& g, Presented&) { g.state = Lost; }, "whole"},
         {"lost and still lost",
@@ -112,12 +112,14 @@ TEST(DamagePlan, WholeOrTheTilesOfWhatChanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Game game = startingGame();
-        Presented shown = presented(game, c.windowWidth, c.windowHeight);
+        Presented shown = presented(game);
         c.change(game, shown);
         FrameList list;
         listFrame(FrameRecord{game, c.windowWidth, c.windowHeight, false}, list);
+        FrameChange change;
+        compareWithPresented(shown, viewOf(400, 600), list, change);
         DamagePlan plan;
-        planDamage(shown, viewOf(400, 600), list, plan);
+        planDamage(change, c.buffered, viewOf(400, 600), c.windowWidth, c.windowHeight, list, plan);
         EXPECT_EQ(describe(plan), c.plan);
     }
 }

@@ -5,17 +5,7 @@
 #include <vector>
 
 #include "render/render.h"
-
-namespace {
-const char* name(FrameDrawing drawing) {
-    switch (drawing) {
-        case FrameDrawing::Damage: return "damage";
-        case FrameDrawing::Kept: return "kept";
-        case FrameDrawing::Straightforward: return "straightforward";
-    }
-    return "?";
-}
-}  // namespace
+#include "tests/render/gl_window.h"
 
 // Real GL_RENDERER strings: partial presents where a frame costs what it
 // touches, Mesa's CPU renderers; the kept drawing, with a swap paced to the
@@ -52,7 +42,7 @@ TEST(DrawingChoice, EachRendererGetsItsDrawing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.renderer == nullptr ? "no renderer" : c.renderer);
         testing::internal::CaptureStderr();
-        EXPECT_STREQ(name(chooseDrawing(c.renderer, nullptr)), name(c.drawing));
+        EXPECT_EQ(chooseDrawing(c.renderer, nullptr), c.drawing);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
 }
@@ -84,7 +74,7 @@ TEST(DrawingChoice, TheSettingOverridesTheRendererAndAnythingElseIsNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.setting + "\" on " + c.renderer);
         testing::internal::CaptureStderr();
-        EXPECT_STREQ(name(chooseDrawing(c.renderer, c.setting)), name(c.drawing));
+        EXPECT_EQ(chooseDrawing(c.renderer, c.setting), c.drawing);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.reported);
     }
 }

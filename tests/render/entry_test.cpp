@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/shell.h"
-#include "render/picture/scene.h"
 #include "render/render.h"
+#include "render/window/frame_order.h"
 #include "tests/render/gl_window.h"
 
 namespace {
@@ -20,10 +20,7 @@ namespace {
 void setUpBusyGame(GameState state) {
     onReshape(411, 613);
     colourMarks = true;
-    game.aimAid = true;
-    game.cannon.angle = 80;
-    game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
-    game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
+    setInMotion(game, 80);
     game.state = state;
 }
 
@@ -34,7 +31,7 @@ void putBack() {
 }
 
 // How many pixels of the window's 411 x 613 differ between the two.
-int differing(const Frame& a, const Frame& b) {
+int differing(const Pixels& a, const Pixels& b) {
     int n = 0;
     for (int y = 0; y < 613; ++y)
         for (int x = 0; x < 411; ++x) {
@@ -45,7 +42,7 @@ int differing(const Frame& a, const Frame& b) {
     return n;
 }
 
-Frame drawnAlone(const std::function<void()>& draw) {
+Pixels drawnAlone(const std::function<void()>& draw) {
     clearWhite();
     draw();
     return readBack();
@@ -63,9 +60,9 @@ TEST_P(DisplayCallback, ShowsTheGlobalGameInTheWindowsSize) {
         setUpBusyGame(state);
         setFrameDrawing(GetParam());
         onDisplay();
-        const Frame seen = readWindow();
+        const Pixels seen = readWindow();
         const Game copy = game;
-        const Frame expected = shown(copy, FrameDrawing::Straightforward, 411, 613, true);
+        const Pixels expected = windowAfter(copy, FrameDrawing::Straightforward, 411, 613, true);
         EXPECT_EQ(differing(seen, expected), 0) << "the display callback drew another frame";
     }
     putBack();
@@ -114,13 +111,13 @@ TEST(EntryFunctions, DrawTheGlobalGameAsHandedDown) {
         std::function<void()> handedDown;
     };
     const std::vector<Case> cases = {
-        {"drawScene", drawScene, [&] { drawScene(list); }},
-        {"drawShotsIndicator", drawShotsIndicator, [&] { drawShotsIndicator(copy, true); }},
-        {"drawEndScreen", drawEndScreen, [&] { drawEndScreen(lines); }},
+        {"drawScene", drawScene, [&] { drawPlay(list); }},
+        {"drawShotsIndicator", drawShotsIndicator, [&] { shotsIndicatorOf(copy).draw(true, 1); }},
+        {"drawEndScreen", drawEndScreen, [&] { drawEndLines(lines); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Frame entry = drawnAlone(c.entry);
+        const Pixels entry = drawnAlone(c.entry);
         EXPECT_EQ(differing(entry, drawnAlone(c.handedDown)), 0);
         EXPECT_GT(entry.count("white", 0, 0, 411, 613), 0);
         EXPECT_LT(entry.count("white", 0, 0, 411, 613), 411 * 613) << "nothing drawn";

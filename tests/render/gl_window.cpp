@@ -86,13 +86,9 @@ const Named NAMED[] = {
     {"cannon", 64, 64, 64},
 };
 
-std::uint8_t channel(unsigned long pixel, unsigned long mask) {
-    return static_cast<std::uint8_t>((pixel & mask) >> __builtin_ctzl(mask));
-}
-
-Frame read(GLenum buffer) {
+Pixels read(GLenum buffer) {
     glFinish();
-    Frame frame;
+    Pixels frame;
     frame.width = GL_WINDOW_WIDTH;
     frame.height = GL_WINDOW_HEIGHT;
     frame.bytes.resize(static_cast<size_t>(frame.width) * frame.height * 3);
@@ -103,13 +99,13 @@ Frame read(GLenum buffer) {
 }
 }  // namespace
 
-Rgb Frame::at(int x, int y) const {
+Rgb Pixels::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) throw std::out_of_range("pixel off the frame");
     const size_t i = (static_cast<size_t>(y) * width + x) * 3;
     return {bytes[i], bytes[i + 1], bytes[i + 2]};
 }
 
-std::string Frame::name(int x, int y) const {
+std::string Pixels::name(int x, int y) const {
     const Rgb p = at(x, y);
     for (const Named& n : NAMED)
         if (std::abs(p.r - n.r) <= 2 && std::abs(p.g - n.g) <= 2 && std::abs(p.b - n.b) <= 2)
@@ -119,7 +115,7 @@ std::string Frame::name(int x, int y) const {
     return text;
 }
 
-int Frame::count(const std::string& colour, int x0, int y0, int x1, int y1) const {
+int Pixels::count(const std::string& colour, int x0, int y0, int x1, int y1) const {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, width);
@@ -131,9 +127,9 @@ int Frame::count(const std::string& colour, int x0, int y0, int x1, int y1) cons
     return n;
 }
 
-Frame readBack() { return read(GL_BACK); }
+Pixels readBack() { return read(GL_BACK); }
 
-Frame readWindow() {
+Pixels readWindow() {
     // Mesa's software renderer reads no front buffer; the window's own
     // pixels are what the player sees anyway.
     glFinish();
@@ -142,21 +138,30 @@ Frame readWindow() {
     XImage* const image = XGetImage(display, glXGetCurrentDrawable(), 0, 0, GL_WINDOW_WIDTH,
                                     GL_WINDOW_HEIGHT, AllPlanes, ZPixmap);
     if (image == nullptr) throw std::runtime_error("XGetImage failed");
-    Frame frame;
-    frame.width = GL_WINDOW_WIDTH;
-    frame.height = GL_WINDOW_HEIGHT;
-    frame.bytes.resize(static_cast<size_t>(frame.width) * frame.height * 3);
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x) {
-            // X counts rows from the top, GL from the bottom.
-            const unsigned long p = XGetPixel(image, x, frame.height - 1 - y);
-            std::uint8_t* const out = &frame.bytes[(static_cast<size_t>(y) * frame.width + x) * 3];
-            out[0] = channel(p, image->red_mask);
-            out[1] = channel(p, image->green_mask);
-            out[2] = channel(p, image->blue_mask);
+    if (image->bits_per_pixel != 32) throw std::runtime_error("a window of other than 32 bits a pixel");
+    const int red = __builtin_ctzl(image->red_mask);
+    const int green = __builtin_ctzl(image->green_mask);
+    const int blue = __builtin_ctzl(image->blue_mask);
+    Pixels pixels;
+    pixels.width = GL_WINDOW_WIDTH;
+    pixels.height = GL_WINDOW_HEIGHT;
+    pixels.bytes.resize(static_cast<size_t>(pixels.width) * pixels.height * 3);
+    // A row at a time, as the server lays it out; X counts rows from the
+    // top, GL from the bottom.
+    for (int y = 0; y < pixels.height; ++y) {
+        const char* const row = image->data + static_cast<std::ptrdiff_t>(pixels.height - 1 - y) * image->bytes_per_line;
+        std::uint8_t* out = &pixels.bytes[static_cast<size_t>(y) * pixels.width * 3];
+        for (int x = 0; x < pixels.width; ++x, out += 3) {
+            std::uint32_t p = 0;
+            std::memcpy(&p, row + 4 * x, 4);
+            if (image->byte_order != LSBFirst) p = __builtin_bswap32(p);
+            out[0] = static_cast<std::uint8_t>(p >> red);
+            out[1] = static_cast<std::uint8_t>(p >> green);
+            out[2] = static_cast<std::uint8_t>(p >> blue);
         }
+    }
     XDestroyImage(image);
-    return frame;
+    return pixels;
 }
 
 Drawings& testDrawings() {
@@ -168,7 +173,7 @@ void show(const Game& game, FrameDrawing drawing, int width, int height, bool ma
     showFrame(FrameRecord{game, width, height, marks, pixelsPerUnit}, drawing, testDrawings());
 }
 
-Frame shown(const Game& game, FrameDrawing drawing, int width, int height, bool marks, int pixelsPerUnit) {
+Pixels windowAfter(const Game& game, FrameDrawing drawing, int width, int height, bool marks, int pixelsPerUnit) {
     show(game, drawing, width, height, marks, pixelsPerUnit);
     return readWindow();
 }
@@ -184,28 +189,13 @@ std::string colourName(int colour) {
     return names[colour];
 }
 
-std::string drawingName(const testing::TestParamInfo<FrameDrawing>& info) {
-    switch (info.param) {
-        case FrameDrawing::Damage: return "Damage";
-        case FrameDrawing::Kept: return "Kept";
-        case FrameDrawing::Straightforward: return "Straightforward";
-    }
-    return "?";
+std::string drawingTestName(const testing::TestParamInfo<FrameDrawing>& info) {
+    std::string name = drawingName(info.param);
+    name[0] = static_cast<char>(std::toupper(name[0]));
+    return name;
 }
 
-void PrintTo(FrameDrawing drawing, std::ostream* out) {
-    std::string name = drawingName(testing::TestParamInfo<FrameDrawing>(drawing, 0));
-    name[0] = static_cast<char>(std::tolower(name[0]));
-    *out << name;
-}
-
-void setCells(Board& board, const std::vector<std::string>& picture) {
-    for (auto& row : board.cells)
-        for (Cell& cell : row) cell = Cell{};
-    for (size_t r = 0; r < picture.size(); ++r)
-        for (size_t c = 0; c < picture[r].size(); ++c)
-            if (picture[r][c] != '.') board.cells.at(r).at(c).colour = picture[r][c] - '0';
-}
+void PrintTo(FrameDrawing drawing, std::ostream* out) { *out << drawingName(drawing); }
 
 Game startedIn(int width, int height, int pixelsPerUnit) {
     const double unitsWide = static_cast<double>(width) / pixelsPerUnit;
@@ -222,12 +212,19 @@ Game laidOut(int width, int height, int pixelsPerUnit) {
     return game;
 }
 
-void expectSeen(const Frame& frame, const std::vector<Seen>& expected) {
+void setInMotion(Game& game, double angle) {
+    game.aimAid = true;
+    game.cannon.angle = angle;
+    game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
+    game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
+}
+
+void expectSeen(const Pixels& frame, const std::vector<Seen>& expected) {
     for (const Seen& s : expected)
         EXPECT_EQ(frame.name(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
 }
 
-void expectSamePixels(const Frame& expected, const Frame& actual, const char* which) {
+void expectSamePixels(const Pixels& expected, const Pixels& actual, const char* which) {
     int differing = 0;
     int firstX = -1;
     int firstY = -1;

@@ -1,7 +1,7 @@
 #pragma once
 // What the drawing tests share: one GLUT window on a private X server for the
-// whole test program, frames read back from it, and boards written as small
-// pictures.
+// whole test program, its pixels read back, and a game with every moving
+// part in it. Boards are written as small pictures (tests/model/pictures.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 
 #include "game/game.h"
 #include "render/drawings.h"
+#include "tests/model/pictures.h"
 
 // The GL window is larger than any window size a test lays a game out for,
 // so a test can pick its size without resizing a real window: the
@@ -23,9 +24,9 @@ struct Rgb {
     int b = 0;
 };
 
-// A frame read back with glReadPixels; pixel (x, y) covers the window units
-// from (x, y) to (x + 1, y + 1).
-struct Frame {
+// The pixels of the window or its back buffer, read back; pixel (x, y)
+// covers the window units from (x, y) to (x + 1, y + 1).
+struct Pixels {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes;  // RGB, bottom row first
@@ -48,15 +49,15 @@ struct Seen {
 };
 
 // One failure for each pixel that does not show its colour.
-void expectSeen(const Frame& frame, const std::vector<Seen>& expected);
+void expectSeen(const Pixels& frame, const std::vector<Seen>& expected);
 // One failure if any pixel of the two frames differs, naming `which` and
 // the first such pixel.
-void expectSamePixels(const Frame& expected, const Frame& actual, const char* which);
+void expectSamePixels(const Pixels& expected, const Pixels& actual, const char* which);
 
 // The back buffer, where the pieces of a frame are drawn before a swap.
-Frame readBack();
+Pixels readBack();
 // What the window shows, after a frame was shown.
-Frame readWindow();
+Pixels readWindow();
 // A white back buffer, as a frame of play starts; the damage drawing then
 // no longer takes it for the last frame it presented.
 void clearWhite();
@@ -70,28 +71,26 @@ void show(const Game& game, FrameDrawing drawing, int width, int height, bool ma
           int pixelsPerUnit = 1);
 // A frame of `game` in a window of that size, drawn that way, as the
 // window shows it after.
-Frame shown(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false,
+Pixels windowAfter(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false,
             int pixelsPerUnit = 1);
 
 // The name of a colour number, as Palette's table gives them.
 std::string colourName(int colour);
-
-// Empties every cell of the board, overflow row included, then writes the
-// picture into it from row 0 and column 0: one string a row, '.' empty and
-// a digit for a colour.
-void setCells(Board& board, const std::vector<std::string>& picture);
 
 // A new game laid out for a window of that size in pixels at that scale, as
 // a reshape lays it out, and the projection set for them.
 Game startedIn(int width, int height, int pixelsPerUnit = 1);
 // The same with its board emptied.
 Game laidOut(int width, int height, int pixelsPerUnit = 1);
+// Every moving part put in the game: the aid on, the barrel at `angle`, a
+// red bubble in flight at (100, 100) and a green one falling at (50, 200).
+void setInMotion(Game& game, double angle);
 
 // Every drawing test runs once with each way of drawing a frame, since all
 // must show the same.
 class DrawingTest : public testing::TestWithParam<FrameDrawing> {};
 
-std::string drawingName(const testing::TestParamInfo<FrameDrawing>& info);
+std::string drawingTestName(const testing::TestParamInfo<FrameDrawing>& info);
 void PrintTo(FrameDrawing drawing, std::ostream* out);
 
 // A suite of drawing tests, written with TEST_P, under every drawing.
@@ -100,4 +99,4 @@ void PrintTo(FrameDrawing drawing, std::ostream* out);
     INSTANTIATE_TEST_SUITE_P(, suite,                                                              \
                              testing::Values(FrameDrawing::Damage, FrameDrawing::Kept,             \
                                              FrameDrawing::Straightforward),                       \
-                             drawingName)
+                             drawingTestName)

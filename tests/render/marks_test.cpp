@@ -24,7 +24,7 @@ constexpr int SIDE = 2 * REACH;
 // SIDE pixels whose lower left is pixel (floor(cx) - REACH, floor(cy) - REACH).
 using Grey = std::vector<double>;
 
-Grey greyAround(const Frame& frame, double cx, double cy) {
+Grey greyAround(const Pixels& frame, double cx, double cy) {
     const int x0 = static_cast<int>(std::floor(cx)) - REACH;
     const int y0 = static_cast<int>(std::floor(cy)) - REACH;
     Grey grey;
@@ -48,7 +48,7 @@ Shape standingOut(const Grey& marked, const Grey& plain) {
 }
 
 // One disc of the colour at the centre, drawn alone on white, as a bubble is.
-Frame lone(int colour, double cx, double cy, bool marks) {
+Pixels lone(int colour, double cx, double cy, bool marks) {
     clearWhite();
     glPushMatrix();
     glTranslated(cx, cy, 0);
@@ -58,20 +58,20 @@ Frame lone(int colour, double cx, double cy, bool marks) {
 }
 
 struct Marked {
-    Frame plain;
-    Frame marked;
+    Pixels plain;
+    Pixels marked;
 };
 
 Marked bothWays(int colour, double cx, double cy) {
-    Frame plain = lone(colour, cx, cy, false);
-    Frame marked = lone(colour, cx, cy, true);
+    Pixels plain = lone(colour, cx, cy, false);
+    Pixels marked = lone(colour, cx, cy, true);
     return {plain, marked};
 }
 
 // The pixels, in the square around a centre, that are not the ground a mark
 // is drawn on, as far as every pixel inside them lies on the disc (6.5 of
 // its radius 8, since a 12-gon's sides come within 7.7 of its centre).
-Shape drawnOn(const Frame& frame, double cx, double cy, const Rgb& ground) {
+Shape drawnOn(const Pixels& frame, double cx, double cy, const Rgb& ground) {
     const int x0 = static_cast<int>(std::floor(cx)) - REACH;
     const int y0 = static_cast<int>(std::floor(cy)) - REACH;
     Shape shape(SIDE);
@@ -173,7 +173,7 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
         expected[colour] = drawnOn(lone(colour, 100, 100, true), 100, 100, disc(colour));
     for (const bool marks : {false, true}) {
         SCOPED_TRACE(marks ? "marks on" : "marks off");
-        const Frame frame = shown(game, GetParam(), 400, 600, marks);
+        const Pixels frame = windowAfter(game, GetParam(), 400, 600, marks);
         for (const Place& place : places) {
             SCOPED_TRACE(place.what);
             const Shape seen = drawnOn(frame, place.x, place.y, place.ground);
@@ -199,7 +199,7 @@ namespace {
 // than the fewest steps, in any of the eight directions, from one to the
 // other. -1 where the two meet, as where no pixel of the colour is left
 // between them.
-int markToRim(const Frame& frame, double cx, double cy, int pixelsPerUnit, int colour) {
+int markToRim(const Pixels& frame, double cx, double cy, int pixelsPerUnit, int colour) {
     const Rgb c = disc(colour);
     const int reach = (BUBBLE_RADIUS + 2) * pixelsPerUnit;
     const int side = 2 * reach;
@@ -279,7 +279,7 @@ TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
                         drawDiscAt(Cell{colour, 0}, cx, cy, true);
                         centres.push_back({cx, cy});
                     }
-                    const Frame frame = readBack();
+                    const Pixels frame = readBack();
                     for (const auto& [cx, cy] : centres) {
                         const int gap = markToRim(frame, cx, cy, scale, colour);
                         if (gap < least) {

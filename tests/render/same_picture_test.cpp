@@ -24,46 +24,11 @@
 #include "tests/render/gl_window.h"
 
 namespace {
-// The pixels a scene unit takes in every frame of a test: each test runs at
-// scale 1 and at scale 2, where its windows have the same pixels and the
-// game half as many units.
-int scale = 1;
-
-// Each frame fills the test's whole GL window, as the game's window, with
-// the game laid out for the lower-left part of it that the projection maps
-// its units onto: the damage drawing's tiles then fall where the
-// renderer's own do, counted from the window's top.
-Frame shown(const Game& game, FrameDrawing drawing, bool marks = false) {
-    return shown(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks, scale);
-}
-
 long damageWholeFrames() { return testDrawings().damage.wholeFrames; }
 long damagePartFrames() { return testDrawings().damage.partFrames; }
 // How many frames the damage drawing has drawn, whole or in part.
 long damageFrames() { return damageWholeFrames() + damagePartFrames(); }
 long keptBackgroundRedraws() { return testDrawings().kept.redraws; }
-
-// Both kept frames and both damage frames against the straightforward one;
-// in play, the second kept frame must have put the kept pixels back rather
-// than drawn the board, and the second damage frame drawn nothing at all.
-void expectSamePicture(const Game& game, bool marks = false) {
-    const bool playing = game.state != Lost;
-    const Frame first = shown(game, FrameDrawing::Kept, marks);
-    const long redraws = keptBackgroundRedraws();
-    const Frame second = shown(game, FrameDrawing::Kept, marks);
-    if (playing) {
-        EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the second frame drew the board";
-    }
-    const Frame firstDamage = shown(game, FrameDrawing::Damage, marks);
-    const long drawn = damageFrames();
-    const Frame secondDamage = shown(game, FrameDrawing::Damage, marks);
-    EXPECT_EQ(damageFrames(), drawn) << "the second damage frame drew again what had not changed";
-    const Frame plain = shown(game, FrameDrawing::Straightforward, marks);
-    expectSamePixels(plain, first, "first kept frame");
-    expectSamePixels(plain, second, "second kept frame");
-    expectSamePixels(plain, firstDamage, "first damage frame");
-    expectSamePixels(plain, secondDamage, "second damage frame");
-}
 
 // Every playing row full, the six colours in diagonal stripes so that every
 // colour meets every other.
@@ -80,32 +45,74 @@ void addFallingBubbles(Game& game) {
         game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, -5.25 + i * 10.7, 600.5 - i * 14.3, 0, 0});
 }
 
-// A start-of-game board in a window of that size.
-void startGame(Game& game, int width, int height) { game = startedIn(width, height, scale); }
-
-// Empties the game's board; the projection for its size.
-void layOut(Game& game, int width, int height) { game = laidOut(width, height, scale); }
-
 struct Scene {
     const char* name;
     std::function<void(Game&)> setUp;
 };
 
-// Each scene set up on the game the one before it left.
-void expectEveryScene(const std::vector<Scene>& scenes, bool marks = false) {
-    Game game = startedIn(400, 600, scale);
-    for (const Scene& scene : scenes) {
-        SCOPED_TRACE(scene.name);
-        scene.setUp(game);
-        expectSamePicture(game, marks);
-    }
-}
+// A game set up, shown, then changed before the next frame.
+struct Change {
+    const char* name;
+    std::function<void(Game&)> setUp;
+    std::function<void(Game&)> change;
+};
 }  // namespace
 
+// Each test runs at scale 1 and at scale 2, the fixture's parameter: the
+// pixels a scene unit takes in every frame of it, where its windows have
+// the same pixels and the game half as many units.
 class SamePicture : public testing::TestWithParam<int> {
 protected:
-    void SetUp() override { scale = GetParam(); }
-    void TearDown() override { scale = 1; }
+    int scale() const { return GetParam(); }
+
+    // Each frame fills the test's whole GL window, as the game's window,
+    // with the game laid out for the lower-left part of it that the
+    // projection maps its units onto: the damage drawing's tiles then fall
+    // where the renderer's own do, counted from the window's top.
+    void show(const Game& game, FrameDrawing drawing, bool marks = false) const {
+        ::show(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks, scale());
+    }
+    Pixels windowAfter(const Game& game, FrameDrawing drawing, bool marks = false) const {
+        return ::windowAfter(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks, scale());
+    }
+
+    // A start-of-game board in a window of that size.
+    void startGame(Game& game, int width, int height) const { game = startedIn(width, height, scale()); }
+    // Empties the game's board; the projection for its size.
+    void layOut(Game& game, int width, int height) const { game = laidOut(width, height, scale()); }
+
+    // Both kept frames and both damage frames against the straightforward
+    // one; in play, the second kept frame must have put the kept pixels back
+    // rather than drawn the board, and the second damage frame drawn nothing
+    // at all.
+    void expectSamePicture(const Game& game, bool marks = false) const {
+        const bool playing = game.state != Lost;
+        const Pixels first = windowAfter(game, FrameDrawing::Kept, marks);
+        const long redraws = keptBackgroundRedraws();
+        const Pixels second = windowAfter(game, FrameDrawing::Kept, marks);
+        if (playing) {
+            EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the second frame drew the board";
+        }
+        const Pixels firstDamage = windowAfter(game, FrameDrawing::Damage, marks);
+        const long drawn = damageFrames();
+        const Pixels secondDamage = windowAfter(game, FrameDrawing::Damage, marks);
+        EXPECT_EQ(damageFrames(), drawn) << "the second damage frame drew again what had not changed";
+        const Pixels plain = windowAfter(game, FrameDrawing::Straightforward, marks);
+        expectSamePixels(plain, first, "first kept frame");
+        expectSamePixels(plain, second, "second kept frame");
+        expectSamePixels(plain, firstDamage, "first damage frame");
+        expectSamePixels(plain, secondDamage, "second damage frame");
+    }
+
+    // Each scene set up on the game the one before it left.
+    void expectEveryScene(const std::vector<Scene>& scenes, bool marks = false) const {
+        Game game = startedIn(400, 600, scale());
+        for (const Scene& scene : scenes) {
+            SCOPED_TRACE(scene.name);
+            scene.setUp(game);
+            expectSamePicture(game, marks);
+        }
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, SamePicture, testing::Values(1, 2),
@@ -113,14 +120,14 @@ INSTANTIATE_TEST_SUITE_P(, SamePicture, testing::Values(1, 2),
 
 TEST_P(SamePicture, BoardsInWindowsOfEverySort) {
     expectEveryScene({
-        {"every colour, 400 x 600", [](Game& game) { startGame(game, 400, 600); fillEveryColour(game); }},
-        {"a start-of-game board", [](Game& game) { startGame(game, 400, 600); }},
-        {"the margins on half pixels, 411 x 613", [](Game& game) { startGame(game, 411, 613); fillEveryColour(game); }},
-        {"the window's whole size, 640 x 720", [](Game& game) { startGame(game, 640, 720); fillEveryColour(game); }},
-        {"one column, 39 x 73", [](Game& game) { startGame(game, 39 * scale, 73 * scale); fillEveryColour(game); }},
-        {"an empty board, only the floor line", [](Game& game) { layOut(game, 413, 617); }},
+        {"every colour, 400 x 600", [this](Game& game) { startGame(game, 400, 600); fillEveryColour(game); }},
+        {"a start-of-game board", [this](Game& game) { startGame(game, 400, 600); }},
+        {"the margins on half pixels, 411 x 613", [this](Game& game) { startGame(game, 411, 613); fillEveryColour(game); }},
+        {"the window's whole size, 640 x 720", [this](Game& game) { startGame(game, 640, 720); fillEveryColour(game); }},
+        {"one column, 39 x 73", [this](Game& game) { startGame(game, 39 * scale(), 73 * scale()); fillEveryColour(game); }},
+        {"an empty board, only the floor line", [this](Game& game) { layOut(game, 413, 617); }},
         {"a bubble in the overflow row, not drawn",
-         [](Game& game) {
+         [this](Game& game) {
              layOut(game, 400, 600);
              setCells(game.board, {"1", "12"});
              game.board.cells[game.board.rows][3].colour = 4;
@@ -129,18 +136,18 @@ TEST_P(SamePicture, BoardsInWindowsOfEverySort) {
 }
 
 TEST_P(SamePicture, MovingPartsOverTheBoard) {
-    const auto start = [](Game& game) {
+    const auto start = [this](Game& game) {
         startGame(game, 411, 613);
         fillEveryColour(game);
     };
     expectEveryScene({
         {"falling bubbles over the board and past its edges", [&](Game& game) { start(game); addFallingBubbles(game); }},
-        {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7 / scale, 0, 1}; }},
+        {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7 / scale(), 0, 1}; }},
         {"the bullet beside the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{5, 0}, true, 2.5, 100.5, 0, 1}; }},
         {"the ring straight up", [&](Game& game) { start(game); game.aimAid = true; game.cannon.angle = 90; }},
         {"the barrel level to the left", [&](Game& game) { start(game); game.cannon.angle = 180; }},
         {"the barrel straight up in a 400 wide window",
-         [](Game& game) {
+         [this](Game& game) {
              startGame(game, 400, 600);
              fillEveryColour(game);
              game.cannon.angle = 90;
@@ -175,21 +182,21 @@ TEST_P(SamePicture, MovingPartsOverTheBoard) {
 // taken out and the one written into the grid are drawn again in part, and
 // so are the tiles that the moving parts then reach into.
 TEST_P(SamePicture, WithColourMarks) {
-    const auto start = [](Game& game) {
+    const auto start = [this](Game& game) {
         startGame(game, 411, 613);
         fillEveryColour(game);
     };
     expectEveryScene(
         {
-        {"every colour, 400 x 600", [](Game& game) { startGame(game, 400, 600); fillEveryColour(game); }},
+        {"every colour, 400 x 600", [this](Game& game) { startGame(game, 400, 600); fillEveryColour(game); }},
         {"the margins on half pixels, 411 x 613", start},
         {"a bubble taken out", [&](Game& game) { start(game); game.board.cells[3][7].colour = 0; }},
         {"a bubble written", [&](Game& game) { start(game); game.board.cells[3][7].colour = 5; }},
         {"falling bubbles over the board and past its edges", [&](Game& game) { start(game); addFallingBubbles(game); }},
-        {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7 / scale, 0, 1}; }},
+        {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7 / scale(), 0, 1}; }},
         {"the ring straight up", [&](Game& game) { start(game); game.aimAid = true; game.cannon.angle = 90; }},
         {"three shots left", [&](Game& game) { start(game); game.shotsLeft = 3; }},
-        {"one column, 39 x 73", [](Game& game) { startGame(game, 39 * scale, 73 * scale); fillEveryColour(game); }},
+        {"one column, 39 x 73", [this](Game& game) { startGame(game, 39 * scale(), 73 * scale()); fillEveryColour(game); }},
         },
         true);
 }
@@ -198,8 +205,8 @@ TEST_P(SamePicture, WithColourMarks) {
 // over and past the board, in windows whose projections differ: a disc's
 // edge pixels over kept pixels or over tiles drawn again.
 TEST_P(SamePicture, FallingBubblesInWindowsOfEverySize) {
-    const auto fallingEverywhere = [](int width, int height) {
-        return [width, height](Game& game) {
+    const auto fallingEverywhere = [this](int width, int height) {
+        return [this, width, height](Game& game) {
             startGame(game, width, height);
             fillEveryColour(game);
             std::uint32_t state = 12345;
@@ -208,8 +215,8 @@ TEST_P(SamePicture, FallingBubblesInWindowsOfEverySize) {
                 return (state >> 8) / 16777216.0;
             };
             for (int i = 0; i < 3000; ++i) {
-                const double x = -12 + next() * (static_cast<double>(width) / scale + 24);
-                const double y = -12 + next() * (static_cast<double>(height) / scale + 24);
+                const double x = -12 + next() * (static_cast<double>(width) / scale() + 24);
+                const double y = -12 + next() * (static_cast<double>(height) / scale() + 24);
                 game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, x, y, 0, 0});
             }
         };
@@ -219,20 +226,20 @@ TEST_P(SamePicture, FallingBubblesInWindowsOfEverySize) {
         {"411 x 613", fallingEverywhere(411, 613)},
         {"640 x 720", fallingEverywhere(640, 720)},
         {"333 x 517", fallingEverywhere(333, 517)},
-        {"39 x 73", fallingEverywhere(39 * scale, 73 * scale)},
+        {"39 x 73", fallingEverywhere(39 * scale(), 73 * scale())},
     });
 }
 
 // A window being resized brings a new view every few frames, each drawn
 // whole: none may leave memory behind in the drawing or the GL.
 TEST_P(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
-    Game game = startedIn(400, 600, scale);
+    Game game = startedIn(400, 600, scale());
     const auto framesInNewViews = [&] {
         for (int i = 0; i < 60; ++i) {
             startGame(game, 300 + i, 500 + 2 * i);
             for (int j = 0; j < 20; ++j)
                 game.fallingBubbles.push_back(FallingBubble{Cell{j % 6 + 1, 0}, 20.0 + 13 * j, 300.0 + j, 0, 0});
-            shown(game, FrameDrawing::Damage);
+            windowAfter(game, FrameDrawing::Damage);
         }
     };
     const auto inUse = [] {
@@ -255,9 +262,9 @@ TEST_P(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
 
 TEST_P(SamePicture, TheEndScreen) {
     expectEveryScene({
-        {"lost at 400 x 600", [](Game& game) { startGame(game, 400, 600); game.state = Lost; }},
+        {"lost at 400 x 600", [this](Game& game) { startGame(game, 400, 600); game.state = Lost; }},
         {"lost at 411 x 613 with bubbles falling",
-         [](Game& game) {
+         [this](Game& game) {
              startGame(game, 411, 613);
              game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, 0});
              game.state = Lost;
@@ -268,12 +275,7 @@ TEST_P(SamePicture, TheEndScreen) {
 // The kept pixels of one frame, then a change of the board, the game or the
 // window: the very next frame shows the change.
 TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
-    struct Change {
-        const char* name;
-        std::function<void(Game&)> setUp;
-        std::function<void(Game&)> change;
-    };
-    const auto start = [](Game& game) {
+    const auto start = [this](Game& game) {
         startGame(game, 400, 600);
         game.aimAid = true;
         game.cannon.angle = 100;
@@ -285,7 +287,7 @@ TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
              while (game.bullet.active) game.update(0.01);
          }},
         {"a landing that removes a group",
-         [](Game& game) {
+         [this](Game& game) {
              layOut(game, 400, 600);
              const int cols = game.board.cols;
              setCells(game.board, {std::string(cols, '1'), std::string(cols - 1, '2'), "3..3"});
@@ -309,14 +311,14 @@ TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
          [&](Game& game) {
              start(game);
              game.state = Lost;
-             show(game, FrameDrawing::Damage, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, false, scale);
+             show(game, FrameDrawing::Damage, false);
          },
          [](Game& game) { game.reset(); }},
         {"one bubble written straight into the grid", start,
          [](Game& game) { game.board.cells[3][7].colour = game.board.cells[3][7].colour % 6 + 1; }},
         {"a bubble taken out of the grid", start, [](Game& game) { game.board.cells[0][0].colour = 0; }},
         {"bubbles written next to the floor line, margins on half pixels",
-         [](Game& game) {
+         [this](Game& game) {
              startGame(game, 411, 613);
              fillEveryColour(game);
              game.board.cells[game.board.rows - 1][0].colour = 0;
@@ -327,43 +329,43 @@ TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
              b.cells[b.rows - 1][b.cols - 1].colour = 0;
              b.cells[b.rows - 2][7].colour = 0;
          }},
-        {"a bubble in an empty lowest row", [](Game& game) { layOut(game, 411, 613); },
+        {"a bubble in an empty lowest row", [this](Game& game) { layOut(game, 411, 613); },
          [](Game& game) { game.board.cells[game.board.rows - 1][game.board.cols / 2].colour = 2; }},
         {"half the board taken away", start,
          [](Game& game) {
              for (int r = 0; r < game.board.rows; r += 2)
                  for (Cell& cell : game.board.cells[r]) cell.colour = 0;
          }},
-        {"a resize to odd margins", start, [](Game& game) { startGame(game, 411, 613); }},
-        {"a resize back", [](Game& game) { startGame(game, 411, 613); }, [](Game& game) { startGame(game, 400, 600); }},
+        {"a resize to odd margins", start, [this](Game& game) { startGame(game, 411, 613); }},
+        {"a resize back", [this](Game& game) { startGame(game, 411, 613); }, [this](Game& game) { startGame(game, 400, 600); }},
         {"a resize to the same board in a taller window",
-         [](Game& game) {
+         [this](Game& game) {
              startGame(game, 400, 600);
              fillEveryColour(game);
          },
-         [](Game& game) {
+         [this](Game& game) {
              const std::vector<std::vector<Cell>> cells = game.board.cells;
              startGame(game, 400, 610);
              game.board.cells = cells;
          }},
     };
-    Game game = startedIn(400, 600, scale);
+    Game game = startedIn(400, 600, scale());
     for (const FrameDrawing drawing : {FrameDrawing::Kept, FrameDrawing::Damage})
         for (const Change& c : changes) {
             SCOPED_TRACE(c.name);
-            SCOPED_TRACE(drawing == FrameDrawing::Kept ? "kept" : "damage");
+            SCOPED_TRACE(drawingName(drawing));
             c.setUp(game);
-            shown(game, drawing);
-            shown(game, drawing);
+            windowAfter(game, drawing);
+            windowAfter(game, drawing);
             const long redraws = keptBackgroundRedraws();
             const long drawn = damageFrames();
             c.change(game);
-            const Frame changed = shown(game, drawing);
+            const Pixels changed = windowAfter(game, drawing);
             if (drawing == FrameDrawing::Kept)
                 EXPECT_EQ(keptBackgroundRedraws(), redraws + 1) << "the change was not seen";
             else
                 EXPECT_EQ(damageFrames(), drawn + 1) << "the change was not seen";
-            expectSamePixels(shown(game, FrameDrawing::Straightforward), changed, "first frame after it");
+            expectSamePixels(windowAfter(game, FrameDrawing::Straightforward), changed, "first frame after it");
             expectSamePicture(game);
         }
 }
@@ -373,17 +375,12 @@ TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
 // must show what the straightforward drawing shows, pixel for pixel; the
 // pieces each change moves pass over bubbles, the floor line and each other.
 TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
-    struct Change {
-        const char* name;
-        std::function<void(Game&)> setUp;
-        std::function<void(Game&)> change;
-    };
-    const auto start = [](double angle) {
-        return [angle](Game& game) {
+    const auto start = [this](double angle) {
+        return [this, angle](Game& game) {
             startGame(game, 411, 613);
             fillEveryColour(game);
             // The lower rows empty, where the ring and the bullet go.
-            for (int r = 18 / scale; r < game.board.rows; ++r)
+            for (int r = 18 / scale(); r < game.board.rows; ++r)
                 for (Cell& cell : game.board.cells[r]) cell.colour = 0;
             game.aimAid = true;
             game.cannon.angle = angle;
@@ -409,13 +406,13 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
          [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.02); },
          [](Game& game) { game.update(0.004); }},
         {"the bullet across tiles over the bubbles",
-         [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.1 / scale); },
+         [this, s = start(80)](Game& game) { s(game); game.fire(); game.update(0.1 / scale()); },
          [](Game& game) { game.bullet.x += 45; game.bullet.y += 70; }},
         {"the bullet over the barrel",
          [s = start(90)](Game& game) { s(game); game.bullet = Bullet{Cell{2, 0}, true, game.cannon.x - 55.5, 60, 0, 1}; },
          [](Game& game) { game.bullet.x = game.cannon.x; game.bullet.y = 30.25; }},
         {"the bullet switched off",
-         [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.1 / scale); },
+         [this, s = start(80)](Game& game) { s(game); game.fire(); game.update(0.1 / scale()); },
          [](Game& game) { game.bullet.active = false; }},
         {"falling bubbles a step on", [s = start(60), fall](Game& game) { s(game); fall(game); }, [](Game& game) { game.stepFalling(0.03); }},
         {"falling bubbles over the barrel and the indicator",
@@ -427,9 +424,9 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
         // More pieces than the drawing hands over between two flushes, in
         // the tiles drawn first, then bubbles over the upright barrel.
         {"more falling bubbles than a flush waits for, then some over the upright barrel",
-         [s = start(90)](Game& game) {
+         [this, s = start(90)](Game& game) {
              s(game);
-             const double top = 613.0 / scale;
+             const double top = 613.0 / scale();
              for (int i = 0; i < 2 * piecesPerStart(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT); ++i)
                  game.fallingBubbles.push_back(
                      FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 20, -30});
@@ -442,36 +439,37 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
         {"the last shot used", [s = start(60)](Game& game) { s(game); game.shotsLeft = 1; }, [](Game& game) { game.shotsLeft = 0; }},
         {"fewer than none", [s = start(60)](Game& game) { s(game); game.shotsLeft = 0; }, [](Game& game) { game.shotsLeft = -1; }},
         {"a small window with the barrel upright",
-         [](Game& game) {
-             startGame(game, 39 * scale, 73 * scale);
+         [this](Game& game) {
+             startGame(game, 39 * scale(), 73 * scale());
              fillEveryColour(game);
              game.cannon.angle = 80;
          },
          [](Game& game) { game.cannon.angle = 90; }},
     };
-    Game game = startedIn(400, 600, scale);
+    Game game = startedIn(400, 600, scale());
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
         c.setUp(game);
-        shown(game, FrameDrawing::Damage);
-        shown(game, FrameDrawing::Damage);
+        windowAfter(game, FrameDrawing::Damage);
+        windowAfter(game, FrameDrawing::Damage);
         const long whole = damageWholeFrames();
         const long part = damagePartFrames();
         c.change(game);
-        const Frame changed = shown(game, FrameDrawing::Damage);
+        const Pixels changed = windowAfter(game, FrameDrawing::Damage);
         EXPECT_EQ(damageWholeFrames(), whole) << "the frame was drawn whole";
         EXPECT_EQ(damagePartFrames(), part + 1) << "the change was not drawn";
-        expectSamePixels(shown(game, FrameDrawing::Straightforward), changed, "the frame after it");
+        expectSamePixels(windowAfter(game, FrameDrawing::Straightforward), changed, "the frame after it");
     }
 }
 
 // The damage drawing lets the renderer start on the pieces handed over so
 // far whenever a flush's worth of them waits, which may fall between any two
-// pieces, the barrel and the bubbles over it among them. One more bubble in
-// the tiles drawn first, frame after frame, for a flush's worth of frames:
-// in one of them the flush comes right after the barrel, which must not
-// change its grey while it is upright, nor anything else at any aim, with
-// the colour marks' bars and squares or without.
+// pieces, the barrel and the bubbles over it among them. With a flush every
+// few pieces, one more bubble in the tiles drawn first, frame after frame,
+// for a flush's worth of frames: in one of them the flush comes right after
+// the barrel, which must not change its grey while it is upright, nor
+// anything else at any aim, with the colour marks' bars and squares or
+// without.
 TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
     struct Case {
         const char* name;
@@ -481,53 +479,74 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
     for (const Case& c : {Case{"the barrel upright", 90, false}, Case{"the barrel slanted", 63, false},
                           Case{"the barrel slanted, with colour marks", 63, true}}) {
         SCOPED_TRACE(c.name);
-        Game game = laidOut(411, 613, scale);
+        Game game = laidOut(411, 613, scale());
         game.cannon.angle = c.angle;
-        const double top = 613.0 / scale;
+        const double top = 613.0 / scale();
         const auto addOneOnTop = [&game, top] {
             const int i = static_cast<int>(game.fallingBubbles.size());
             game.fallingBubbles.push_front(
                 FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 0, 0});
         };
-        const int perStart = piecesPerStart(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT);
+        const int perStart = 8;
+        testDrawings().damage.piecesPerFlush = perStart;
         for (int i = 0; i < perStart; ++i) addOneOnTop();
         // Over the barrel wherever it points, the indicator's row below.
         for (int i = 0; i < 12; ++i)
             game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0},
                                                         game.cannon.x - 40.5 + (i * 23) % 80, 12.25 + i * 3.5, 0, 0});
         for (int frame = 0; frame <= perStart; ++frame) {
-            show(game, FrameDrawing::Damage, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, c.marks, scale);
+            show(game, FrameDrawing::Damage, c.marks);
             addOneOnTop();
             // Every bubble a little further, so that all their tiles are
             // drawn again.
             for (FallingBubble& b : game.fallingBubbles) b.y -= 0.375;
             const long part = damagePartFrames();
-            const Frame changed = shown(game, FrameDrawing::Damage, c.marks);
+            const Pixels changed = windowAfter(game, FrameDrawing::Damage, c.marks);
             ASSERT_EQ(damagePartFrames(), part + 1) << "frame " << frame << " was not drawn in part";
-            const Frame plain = shown(game, FrameDrawing::Straightforward, c.marks);
+            const Pixels plain = windowAfter(game, FrameDrawing::Straightforward, c.marks);
             if (changed.bytes != plain.bytes) {
                 expectSamePixels(plain, changed, ("frame " + std::to_string(frame)).c_str());
                 break;
             }
         }
     }
+    testDrawings().damage.piecesPerFlush = 0;
 }
 
 // A window that was covered or hidden may have lost what it showed: the
 // next frame draws and presents it whole, whatever changed.
 TEST_P(SamePicture, AWindowThatMayHaveLostItsPixels) {
-    Game game = startedIn(400, 600, scale);
+    Game game = startedIn(400, 600, scale());
     game.aimAid = true;
     for (const int status : {GLUT_FULLY_RETAINED, GLUT_PARTIALLY_RETAINED, GLUT_FULLY_COVERED, GLUT_HIDDEN}) {
         SCOPED_TRACE(status);
-        shown(game, FrameDrawing::Damage);
+        windowAfter(game, FrameDrawing::Damage);
         const long whole = damageWholeFrames();
         testDrawings().damage.windowStatus(status);
-        const Frame frame = shown(game, FrameDrawing::Damage);
+        const Pixels frame = windowAfter(game, FrameDrawing::Damage);
         EXPECT_EQ(damageWholeFrames(), whole + 1);
-        expectSamePixels(shown(game, FrameDrawing::Straightforward), frame, "the frame after it");
+        expectSamePixels(windowAfter(game, FrameDrawing::Straightforward), frame, "the frame after it");
     }
     testDrawings().damage.windowStatus(GLUT_FULLY_RETAINED);
+}
+
+// The kept pixels serve a frame that the damage drawing draws whole only
+// while they hold the board last presented: after a bubble settled in a
+// frame drawn in part, a frame drawn whole (the window was covered) with one
+// more change draws the board afresh.
+TEST_P(SamePicture, AFrameDrawnWholeAfterTheBoardChangedInPart) {
+    Game game = startedIn(400, 600, scale());
+    windowAfter(game, FrameDrawing::Damage);
+    Cell& settled = game.board.cells[3][7];
+    settled.colour = settled.colour % 6 + 1;
+    const long part = damagePartFrames();
+    windowAfter(game, FrameDrawing::Damage);
+    EXPECT_EQ(damagePartFrames(), part + 1);
+    testDrawings().damage.windowStatus(GLUT_FULLY_COVERED);
+    game.board.cells[0][0].colour = 0;
+    const Pixels frame = windowAfter(game, FrameDrawing::Damage);
+    testDrawings().damage.windowStatus(GLUT_FULLY_RETAINED);
+    expectSamePixels(windowAfter(game, FrameDrawing::Straightforward), frame, "the frame drawn whole");
 }
 
 // Where the GL cannot present a part of a window, the damage drawing draws
@@ -540,7 +559,7 @@ TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
         bool partialPresents;
         bool textures;
     };
-    const auto busy = [](Game& game) {
+    const auto busy = [this](Game& game) {
         startGame(game, 411, 613);
         fillEveryColour(game);
         for (int r = 18; r < game.board.rows; ++r)
@@ -564,21 +583,21 @@ TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
                              Lack{"neither", true, true}}) {
         SCOPED_TRACE(lack.name);
         testDrawings().offers.withhold(lack.partialPresents, lack.textures);
-        Game game = startedIn(400, 600, scale);
+        Game game = startedIn(400, 600, scale());
         for (const Scene& scene : scenes) {
             SCOPED_TRACE(scene.name);
             scene.setUp(game);
             const long damageDrawn = damageFrames();
             const long redraws = keptBackgroundRedraws();
-            const Frame damage = shown(game, FrameDrawing::Damage);
-            const Frame kept = shown(game, FrameDrawing::Kept);
+            const Pixels damage = windowAfter(game, FrameDrawing::Damage);
+            const Pixels kept = windowAfter(game, FrameDrawing::Kept);
             if (lack.partialPresents) {
                 EXPECT_EQ(damageFrames(), damageDrawn) << "a part was presented";
             }
             if (lack.textures) {
                 EXPECT_EQ(keptBackgroundRedraws(), redraws) << "pixels were kept";
             }
-            const Frame plain = shown(game, FrameDrawing::Straightforward);
+            const Pixels plain = windowAfter(game, FrameDrawing::Straightforward);
             expectSamePixels(plain, damage, "damage drawing");
             expectSamePixels(plain, kept, "kept drawing");
         }

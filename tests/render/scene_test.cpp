@@ -11,21 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "render/picture/scene.h"
+#include "render/window/frame_order.h"
 #include "tests/render/gl_window.h"
 
 namespace {
-// A new game at 400 x 600 with every moving part in it: the aid on, the
-// barrel at `angle`, a bubble in flight and one falling.
-Game busyGame(double angle) {
-    Game game = startedIn(400, 600);
-    game.aimAid = true;
-    game.cannon.angle = angle;
-    game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
-    game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
-    return game;
-}
-
 // A picture with one bubble in it.
 std::vector<std::string> oneBubble(int row, int col, char colour) {
     std::vector<std::string> picture(row + 1);
@@ -104,7 +93,7 @@ TEST_P(AimMarkerDrawing, ARingWhereAShotFiredNowWouldSettle) {
         game.cannon.angle = c.angle;
         game.nextBubble.colour = 3;
         game.bullet = Bullet{Cell{2, 0}, c.inFlight, 330, 400, -500, 866};
-        const Frame frame = shown(game, GetParam(), 400, 600);
+        const Pixels frame = windowAfter(game, GetParam(), 400, 600);
         // Above the floor line blue can only be the ring; below it sits the
         // indicator's disc in the next colour.
         const int blue = frame.count("blue", 0, 22, 400, 600);
@@ -144,7 +133,7 @@ TEST_P(SceneDrawing, AFrameInPlayShowsEveryPieceInOrder) {
     game.fallingBubbles.push_back(FallingBubble{Cell{4, 0}, 310, 470, 0, 0});  // over (6, 15)
     game.fallingBubbles.push_back(FallingBubble{Cell{5, 0}, 100, 300, 0, 0});
     game.nextBubble.colour = 6;
-    const Frame frame = shown(game, GetParam(), 400, 600);
+    const Pixels frame = windowAfter(game, GetParam(), 400, 600);
     expectSeen(frame, {
                           {10, 590, "red"},     {30, 590, "red"},   {210, 530, "green"},
                           {310, 470, "cyan"},   {100, 300, "magenta"}, {200, 30, "cannon"},
@@ -154,7 +143,7 @@ TEST_P(SceneDrawing, AFrameInPlayShowsEveryPieceInOrder) {
                       });
 }
 
-// Frame after frame, each shows the game as it is now: nothing of an
+// Pixels after frame, each shows the game as it is now: nothing of an
 // earlier frame lingers, whatever changed in between.
 TEST_P(SceneDrawing, EachFrameFollowsTheGame) {
     Game game = laidOut(400, 600);
@@ -208,7 +197,7 @@ TEST_P(SceneDrawing, EachFrameFollowsTheGame) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.change();
-        const Frame frame = shown(game, GetParam(), width, height);
+        const Pixels frame = windowAfter(game, GetParam(), width, height);
         for (const Seen& s : step.seen())
             EXPECT_EQ(frame.name(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
     }
@@ -237,14 +226,11 @@ TEST_P(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         Game game = startedIn(c.width, c.height);  // a full board
-        game.aimAid = true;
-        game.cannon.angle = 60;
-        game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
-        game.fallingBubbles.push_back(FallingBubble{Cell{2, 0}, 50, 200, 0, -100});
+        setInMotion(game, 60);
         game.state = Lost;
         // What the last frame in play left as the current colour.
         glColor3f(0, 1, 0);
-        const Frame frame = shown(game, GetParam(), c.width, c.height);
+        const Pixels frame = windowAfter(game, GetParam(), c.width, c.height);
 
         int others = 0;
         for (int y = 0; y < c.height; ++y)
@@ -298,7 +284,8 @@ TEST_P(EndScreenDrawing, ThreeYellowLinesOnBlackAndNothingElse) {
 // Every operation leaves the model-view matrix as it found it, so a frame
 // starts and ends with the identity that the projection set-up leaves.
 TEST(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
-    const Game game = busyGame(75);
+    Game game = startedIn(400, 600);
+    setInMotion(game, 75);
     FrameList list;
     listFrame(FrameRecord{game, 400, 600, false}, list);
     std::vector<TextLine> lines;
@@ -312,9 +299,9 @@ TEST(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
         {"drawCannon", [&] { game.cannon.drawCannon(); }},
         {"drawAimMarker", [&] { game.board.drawAimMarker(muzzleShot(game.cannon, 3)); }},
         {"drawBullet", [&] { game.bullet.drawBullet(); }},
-        {"drawShotsIndicator", [&] { drawShotsIndicator(game, false); }},
-        {"drawScene", [&] { drawScene(list); }},
-        {"drawEndScreen", [&] { drawEndScreen(lines); }},
+        {"the shots indicator", [&] { shotsIndicatorOf(game).draw(false, 1); }},
+        {"a frame of play", [&] { drawPlay(list); }},
+        {"the end screen's lines", [&] { drawEndLines(lines); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,9 +329,7 @@ TEST_P(FrameMatrixStack, AFrameEndsWithTheIdentity) {
     for (const GameState state : {Playing, Lost}) {
         SCOPED_TRACE(state == Lost ? "lost" : "playing");
         Game game = startedIn(400, 600);
-        game.aimAid = true;
-        game.cannon.angle = 100;
-        game.bullet = Bullet{Cell{1, 0}, true, 100, 100, 0, 1000};
+        setInMotion(game, 100);
         game.state = state;
         show(game, GetParam(), 400, 600);
         GLdouble m[16];
