@@ -4,10 +4,12 @@
 #include <GL/gl.h>
 
 #include "render/picture/disc.h"
+#include "render/picture/marks.h"
 
 void Board::drawBoard(bool marks, int pixelsPerUnit) const {
     drawFloorLine(*this, pixelsPerUnit);
     // The overflow row below the floor line is never drawn.
+    const MarkedDiscRun run;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) drawBubble(*this, r, c, marks);
 }

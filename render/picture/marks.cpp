@@ -182,15 +182,27 @@ GLuint texture() {
     return name;
 }
 
+// Whether a marked disc of a run left texturing on, the marks' texture bound.
+bool texturingLeftOn = false;
+int runsOpen = 0;
+
+void texturingOff() {
+    if (!texturingLeftOn) return;
+    glDisable(GL_TEXTURE_2D);
+    texturingLeftOn = false;
+}
+
 // The 12-gon of the disc's radius with the picture of that colour in that
 // row on it, as one polygon: its pixels are the plain disc's. Its corners
 // are white, so that the texels show as they are whether the texture
 // replaces the colour or is multiplied by it; the colour of the Palette
 // entry is left current after them. Texturing is on for this polygon only,
-// the texture left bound.
+// the texture left bound; in a run of marked discs it stays on for the next.
 void texturedTwelveGon(int colour, int row) {
-    glBindTexture(GL_TEXTURE_2D, texture());
-    glEnable(GL_TEXTURE_2D);
+    if (!texturingLeftOn) {
+        glBindTexture(GL_TEXTURE_2D, texture());
+        glEnable(GL_TEXTURE_2D);
+    }
     if (row == 1) {
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GREATER, 0.5f);
@@ -205,17 +217,34 @@ void texturedTwelveGon(int colour, int row) {
     glColor3fv(Palette[colour]);
     glEnd();
     if (row == 1) glDisable(GL_ALPHA_TEST);
-    glDisable(GL_TEXTURE_2D);
+    if (runsOpen > 0 && row == 0)
+        texturingLeftOn = true;
+    else
+        glDisable(GL_TEXTURE_2D);
 }
 }  // namespace
 
+MarkedDiscRun::MarkedDiscRun() { ++runsOpen; }
+
+MarkedDiscRun::~MarkedDiscRun() {
+    texturingOff();
+    --runsOpen;
+}
+
+void MarkedDiscRun::breakOff() { texturingOff(); }
+
 bool drawMarkedDisc(int colour) {
-    if (colour < 1 || colour > 6) return false;
+    if (colour < 1 || colour > 6) {
+        // The plain disc drawn in its place is not textured.
+        texturingOff();
+        return false;
+    }
     texturedTwelveGon(colour, 0);
     return true;
 }
 
 void drawColourMarkOnWhite(int colour) {
+    texturingOff();
     if (colour < 1 || colour > 6) return;
     texturedTwelveGon(colour, 1);
 }

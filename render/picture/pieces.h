@@ -46,6 +46,11 @@ struct Piece {
         return kind == o.kind && x == o.x && y == o.y && angle == o.angle && colour == o.colour &&
                count == o.count;
     }
+    // Whether it draws nothing but Cell::drawDisc: a marked disc may leave
+    // texturing on for it (MarkedDiscRun, render/picture/marks.h).
+    bool drawsOnlyDiscs() const {
+        return kind == PieceKind::Bullet || kind == PieceKind::FallingBubble || kind == PieceKind::ShotsIndicator;
+    }
     // Drawn by the operation of the game's record it stands for:
     // Cannon::drawCannon, Board::drawAimMarker, Bullet::drawBullet,
     // Cell::drawDisc for a falling bubble, drawShotsIndicator.

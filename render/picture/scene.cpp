@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include "render/picture/marks.h"
 #include "render/renderer.h"
 
 void drawFrame(const FrameList& list) {
@@ -24,5 +25,9 @@ void drawScene(const FrameList& list) {
 
 void drawSceneOverBoard(const FrameList& list) {
     settleBeforeBarrel(list.game->cannon.angle);
-    for (const Piece& piece : list.pieces) piece.draw(*list.game, list.marks, list.pixelsPerUnit);
+    MarkedDiscRun run;
+    for (const Piece& piece : list.pieces) {
+        if (!piece.drawsOnlyDiscs()) run.breakOff();
+        piece.draw(*list.game, list.marks, list.pixelsPerUnit);
+    }
 }

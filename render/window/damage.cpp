@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/picture/board.h"
+#include "render/picture/marks.h"
 #include "render/picture/scene.h"
 #include "render/renderer.h"
 
@@ -18,9 +19,13 @@ Box inUnits(const PixelRect& r, const GlView& view, int pixelsPerUnit) {
 }
 
 // The floor line and the bubbles of the board that reach into a box, in the
-// order drawBoard draws them; how many cells it looked at.
-int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) {
-    if (floorLineBounds(b).meets(box)) drawFloorLine(b, pixelsPerUnit);
+// order drawBoard draws them, the bubbles in the run; how many cells it
+// looked at.
+int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit, MarkedDiscRun& run) {
+    if (floorLineBounds(b).meets(box)) {
+        run.breakOff();
+        drawFloorLine(b, pixelsPerUnit);
+    }
     const auto index = [](double v) { return static_cast<int>(std::max(std::min(std::floor(v), 1e6), -1e6)); };
     const int c0 = std::max(index((box.x0 - b.left) / CELL_SIZE) - 1, 0);
     const int c1 = std::min(index((box.x1 - b.left) / CELL_SIZE) + 1, b.cols - 1);
@@ -50,14 +55,20 @@ void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const
         startAt = perStart;
         return true;
     };
-    for (const PixelRect& r : rects) {
-        glScissor(r.x, r.y, r.width, r.height);
-        clearFrame(list);
-        waiting +=
-            drawBoardIn(list.game->board, inUnits(r, view, list.pixelsPerUnit), list.marks, list.pixelsPerUnit);
+    // The marked discs of all the rectangles in one run each time, since
+    // neither a scissor nor a clear is a drawing that texturing touches.
+    {
+        MarkedDiscRun run;
+        for (const PixelRect& r : rects) {
+            glScissor(r.x, r.y, r.width, r.height);
+            clearFrame(list);
+            waiting += drawBoardIn(list.game->board, inUnits(r, view, list.pixelsPerUnit), list.marks,
+                                   list.pixelsPerUnit, run);
+        }
     }
     if (!startIfEnough()) settleBeforeBarrel(list.game->cannon.angle);
     const bool anywhere = piecesSplitAnywhere(list.game->cannon.angle);
+    MarkedDiscRun run;
     for (const PixelRect& r : rects) {
         glScissor(r.x, r.y, r.width, r.height);
         const Box box = inUnits(r, view, list.pixelsPerUnit);
@@ -66,10 +77,12 @@ void drawRects(const FrameList& list, const std::vector<PixelRect>& rects, const
             if (piece.bounds.meets(box)) {
                 if (anywhere || first) startIfEnough();
                 first = false;
+                if (!piece.drawsOnlyDiscs()) run.breakOff();
                 piece.draw(*list.game, list.marks, list.pixelsPerUnit);
                 ++waiting;
             }
     }
+    run.breakOff();
     glPopAttrib();
 }
 
