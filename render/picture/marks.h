@@ -19,8 +19,8 @@
 bool drawMarkedDisc(int colour);
 // Marked discs drawn one after another while one of these lives switch
 // texturing on once, for the first, and leave it on between them: on Mesa's
-// CPU renderers switching it on and off for every disc costs a falling
-// group's frame about a third of its rate. Nothing but Cell::drawDisc may
+// CPU renderers switching it on and off for every disc cost a frame of a
+// falling group at 1920 x 1080 about a third of its rate. Nothing but Cell::drawDisc may
 // draw while texturing is left on: breakOff switches it off before anything
 // else is drawn, and so does the run's end, before any other drawing and
 // before a glPopAttrib of an enable bit pushed outside the run.
