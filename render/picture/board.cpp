@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include "render/picture/disc.h"
+#include "render/picture/marks.h"
 
 void Board::drawBoard(bool marks, int pixelsPerUnit) const {
     drawFloorLine(*this, pixelsPerUnit);
     // The overflow row below the floor line is never drawn.
+    const MarkedDiscRun run;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) drawBubble(*this, r, c, marks);
 }
@@ -37,8 +39,11 @@ void drawBubble(const Board& board, int row, int col, bool marks) {
     drawDiscAt(cell, centre.x, centre.y, marks);
 }
 
-int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit) {
-    if (floorLineBounds(b).meets(box)) drawFloorLine(b, pixelsPerUnit);
+int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit, MarkedDiscRun& run) {
+    if (floorLineBounds(b).meets(box)) {
+        run.breakOff();
+        drawFloorLine(b, pixelsPerUnit);
+    }
     const auto index = [](double v) { return static_cast<int>(std::max(std::min(std::floor(v), 1e6), -1e6)); };
     const int c0 = std::max(index((box.x0 - b.left) / CELL_SIZE) - 1, 0);
     const int c1 = std::min(index((box.x1 - b.left) / CELL_SIZE) + 1, b.cols - 1);

@@ -3,6 +3,7 @@
 // where something changed.
 #include "game/board.h"
 #include "render/picture/geometry.h"
+#include "render/picture/marks.h"
 
 // The black floor line, LINE_WIDTH units wide at that many pixels a unit,
 // leaving the line width at that.
@@ -12,5 +13,6 @@ Box floorLineBounds(const Board& board);
 // The bubble of one cell of the playing rows, if it holds one.
 void drawBubble(const Board& board, int row, int col, bool marks);
 // The floor line and the bubbles of the board that reach into a box, in the
-// order drawBoard draws them; how many cells it looked at.
-int drawBoardIn(const Board& board, const Box& box, bool marks, int pixelsPerUnit);
+// order drawBoard draws them, the bubbles in the run and the floor line
+// breaking it off; how many cells it looked at.
+int drawBoardIn(const Board& board, const Box& box, bool marks, int pixelsPerUnit, MarkedDiscRun& run);

@@ -182,40 +182,70 @@ GLuint texture() {
     return name;
 }
 
+// Whether a marked disc of a run left texturing on, the marks' texture bound
+// and replacing the colour.
+bool texturingLeftOn = false;
+int runsOpen = 0;
+
+void texturingOff() {
+    if (!texturingLeftOn) return;
+    glDisable(GL_TEXTURE_2D);
+    // GL's own mode, as every other drawing finds it.
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    texturingLeftOn = false;
+}
+
 // The 12-gon of the disc's radius with the picture of that colour in that
-// row on it, as one polygon: its pixels are the plain disc's. Its corners
-// are white, so that the texels show as they are whether the texture
-// replaces the colour or is multiplied by it; the colour of the Palette
-// entry is left current after them. Texturing is on for this polygon only,
-// the texture left bound.
+// row on it, as one polygon: its pixels are the plain disc's. The texels
+// replace the colour (GL_REPLACE), which spares the renderer the colour of
+// every pixel; the colour of the Palette entry is left current, as the
+// plain disc leaves it. Texturing is on for this polygon only, the texture
+// left bound; in a run of marked discs it stays on for the next.
 void texturedTwelveGon(int colour, int row) {
-    glBindTexture(GL_TEXTURE_2D, texture());
-    glEnable(GL_TEXTURE_2D);
+    if (!texturingLeftOn) {
+        glBindTexture(GL_TEXTURE_2D, texture());
+        glEnable(GL_TEXTURE_2D);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    }
     if (row == 1) {
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GREATER, 0.5f);
     }
+    glColor3fv(Palette[colour]);
     glBegin(GL_POLYGON);
-    glColor3f(1, 1, 1);
     for (int j = 0; j <= 12; ++j) {
         glTexCoord2d(onTexture(colour - 1, BUBBLE_RADIUS * twelveGon.x[j], WIDTH),
                      onTexture(row, BUBBLE_RADIUS * twelveGon.y[j], HEIGHT));
         glVertex2d(BUBBLE_RADIUS * twelveGon.x[j], BUBBLE_RADIUS * twelveGon.y[j]);
     }
-    glColor3fv(Palette[colour]);
     glEnd();
     if (row == 1) glDisable(GL_ALPHA_TEST);
-    glDisable(GL_TEXTURE_2D);
+    texturingLeftOn = true;
+    if (runsOpen == 0 || row == 1) texturingOff();
 }
 }  // namespace
 
+MarkedDiscRun::MarkedDiscRun() { ++runsOpen; }
+
+MarkedDiscRun::~MarkedDiscRun() {
+    texturingOff();
+    --runsOpen;
+}
+
+void MarkedDiscRun::breakOff() { texturingOff(); }
+
 bool drawMarkedDisc(int colour) {
-    if (colour < 1 || colour > 6) return false;
+    if (colour < 1 || colour > 6) {
+        // The plain disc drawn in its place is not textured.
+        texturingOff();
+        return false;
+    }
     texturedTwelveGon(colour, 0);
     return true;
 }
 
 void drawColourMarkOnWhite(int colour) {
+    texturingOff();
     if (colour < 1 || colour > 6) return;
     texturedTwelveGon(colour, 1);
 }

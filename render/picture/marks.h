@@ -17,6 +17,21 @@
 // marks. Leaves the current colour at the colour's Palette entry, as the
 // plain disc does. False, drawing nothing, for a colour with no mark.
 bool drawMarkedDisc(int colour);
+// Marked discs drawn one after another while one of these lives switch
+// texturing on once, for the first, and leave it on between them: on Mesa's
+// CPU renderers, switching it on and off for every disc was most of what
+// the marks cost a frame of a falling group. Nothing but Cell::drawDisc may
+// draw while texturing is left on: breakOff switches it off before anything
+// else is drawn, and so does the run's end, before any other drawing and
+// before a glPopAttrib of an enable bit pushed outside the run.
+class MarkedDiscRun {
+public:
+    MarkedDiscRun();
+    ~MarkedDiscRun();
+    MarkedDiscRun(const MarkedDiscRun&) = delete;
+    MarkedDiscRun& operator=(const MarkedDiscRun&) = delete;
+    void breakOff();
+};
 // How far from a marked disc's centre its colour reaches, the black rim
 // lying between there and the disc's edge: the colour is the 12-gon scaled
 // to this radius (marks.cpp says why it is this deep).

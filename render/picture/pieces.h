@@ -26,6 +26,11 @@ struct Piece {
         return kind == o.kind && x == o.x && y == o.y && angle == o.angle && cell.colour == o.cell.colour &&
                count == o.count;
     }
+    // Whether it draws nothing but Cell::drawDisc: a marked disc may leave
+    // texturing on for it (MarkedDiscRun, render/picture/marks.h).
+    bool drawsOnlyDiscs() const {
+        return kind == PieceKind::Bullet || kind == PieceKind::FallingBubble || kind == PieceKind::ShotsIndicator;
+    }
     // Drawn by the operation of the game's record it stands for, on what it
     // holds: Cannon::drawCannon, Board::drawAimMarker's outline,
     // Bullet::drawBullet, Cell::drawDisc for a falling bubble, and the

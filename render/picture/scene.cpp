@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include "render/picture/marks.h"
+
 void clearFrame(const FrameList& list) {
     glClearColor(list.clear[0], list.clear[1], list.clear[2], 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -13,5 +15,9 @@ void drawListedBoard(const FrameList& list) {
 }
 
 void drawPieces(const FrameList& list) {
-    for (const Piece& piece : list.pieces) piece.draw(list.marks, list.pixelsPerUnit);
+    MarkedDiscRun run;
+    for (const Piece& piece : list.pieces) {
+        if (!piece.drawsOnlyDiscs()) run.breakOff();
+        piece.draw(list.marks, list.pixelsPerUnit);
+    }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/picture/board.h"
+#include "render/picture/marks.h"
 #include "render/picture/scene.h"
 #include "render/renderer.h"
 #include "render/window/frame_order.h"
@@ -108,14 +109,21 @@ void drawDamage(const FrameList& list, const GlView& view, DamageDrawing& damage
     drawInFrameOrder(
         list,
         [&] {
-            for (std::size_t i = 0; i < rects.size(); ++i) {
-                glScissor(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
-                clearFrame(list);
-                waiting += drawBoardIn(*list.board, boxes[i], list.marks, list.pixelsPerUnit);
+            // The marked discs of all the rectangles in one run, since
+            // neither a scissor nor a clear is a drawing that texturing
+            // touches.
+            {
+                MarkedDiscRun run;
+                for (std::size_t i = 0; i < rects.size(); ++i) {
+                    glScissor(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+                    clearFrame(list);
+                    waiting += drawBoardIn(*list.board, boxes[i], list.marks, list.pixelsPerUnit, run);
+                }
             }
             startIfEnough();
         },
         [&] {
+            MarkedDiscRun run;
             for (std::size_t i = 0; i < rects.size(); ++i) {
                 glScissor(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
                 bool first = true;
@@ -123,6 +131,7 @@ void drawDamage(const FrameList& list, const GlView& view, DamageDrawing& damage
                     if (piece.bounds.meets(boxes[i])) {
                         if (anywhere || first) startIfEnough();
                         first = false;
+                        if (!piece.drawsOnlyDiscs()) run.breakOff();
                         piece.draw(list.marks, list.pixelsPerUnit);
                         ++waiting;
                     }

@@ -143,7 +143,30 @@ TEST_P(SceneDrawing, AFrameInPlayShowsEveryPieceInOrder) {
                       });
 }
 
-// Pixels after frame, each shows the game as it is now: nothing of an
+// With the colour marks on, marked discs drawn one after another leave
+// texturing on between them: every piece drawn after them that is no
+// marked disc (the barrel over the board, the ring, the grey indicator disc
+// after the bullet) shows its own colour, and the frame leaves texturing
+// off.
+TEST_P(SceneDrawing, WithColourMarksOnlyTheMarkedDiscsAreTextured) {
+    Game game = laidOut(400, 600);
+    setCells(game.board, {"1234561234", "..........1"});
+    game.aimAid = true;
+    game.cannon.angle = 90;
+    game.nextBubble.colour = 3;
+    game.bullet = Bullet{Cell{2, 0}, true, 330, 400, -500, 866};
+    game.fallingBubbles.push_back(FallingBubble{Cell{4, 0}, 100, 300, 0, 0});
+    const Pixels frame = windowAfter(game, GetParam(), 400, 600, true);
+    expectSeen(frame, {{200, 30, "cannon"}, {200, 20, "cannon"}, {300, 20, "black"}, {90, 8, "grey"}});
+    // The ring below the bubble of cell (1, 10), in the next shot's blue.
+    const Point ring = game.board.cellCentre(2, 10);
+    const int cx = static_cast<int>(ring.x);
+    const int cy = static_cast<int>(ring.y);
+    EXPECT_GT(frame.count("blue", cx - 10, cy - 10, cx + 10, cy + 10), 20);
+    EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), GL_FALSE);
+}
+
+// Frame after frame, each shows the game as it is now: nothing of an
 // earlier frame lingers, whatever changed in between.
 TEST_P(SceneDrawing, EachFrameFollowsTheGame) {
     Game game = laidOut(400, 600);
