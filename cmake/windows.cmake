@@ -29,9 +29,11 @@ if(CMAKE_CROSSCOMPILING)
   if(NOT BUBBLE_WINE)
     message(FATAL_ERROR "Wine was not found: it runs the Windows build's tests")
   endif()
+  get_filename_component(wine_dir ${BUBBLE_WINE} DIRECTORY)
+  find_program(BUBBLE_WINESERVER NAMES wineserver64 wineserver PATHS ${wine_dir} /usr/lib/wine REQUIRED)
   set(BUBBLE_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine)
-  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${BUBBLE_WINE_PREFIX} WINEDEBUG=fixme-all
-      WINEDLLOVERRIDES=mscoree,mshtml= ${BUBBLE_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/in_prefix.sh ${BUBBLE_WINE_PREFIX}
+      ${BUBBLE_WINE} ${BUBBLE_WINESERVER})
 
   # The build machine's icon packer, built by its own compiler.
   include(ExternalProject)
