@@ -12,18 +12,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/need_tool.sh"
 build="$1"
 need_tool desktop-file-validate desktop-file-utils
 need_tool appstreamcli appstream
-dest="$(mktemp -d)"
-trap 'rm -rf "$dest"' EXIT
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/scratch_install.sh"
 
-DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null || {
-    echo "FAIL: cmake --install" >&2
-    exit 1
-}
 app_id=org.example.bubble_shooter
 
 entry="$dest/usr/share/applications/$app_id.desktop"

@@ -17,13 +17,7 @@ source_dir="$2"
 version="$3"
 homepage="$4"
 need_tool man man-db
-dest="$(mktemp -d)"
-trap 'rm -rf "$dest"' EXIT
-status=0
-fail() {
-    echo "FAIL: $*" >&2
-    status=1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/scratch_install.sh"
 
 icon_sizes=(16 22 24 32 48 64 128 256)
 app_id=org.example.bubble_shooter
@@ -40,11 +34,6 @@ expected=(
 for size in "${icon_sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/bubble-shooter.png")
 done
-
-DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null || {
-    echo "FAIL: cmake --install" >&2
-    exit 1
-}
 
 # Nothing missing, nothing extra: a stray install rule would ship in the package.
 if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) \
