@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "render/window/damage_present.h"
+#include "render/window/damage_redraw.h"
 #include "render/window/frame_order.h"
 
 bool drawingNamed(const char* name, FrameDrawing& drawing) {
@@ -19,6 +21,7 @@ bool drawingNamed(const char* name, FrameDrawing& drawing) {
 void showFrame(const FrameRecord& frame, FrameDrawing drawing, Drawings& drawings) {
     FrameList& list = drawings.list;
     listFrame(frame, list);
+    const Pacing pacing = pacingOf(list.width, list.height, list.barrelAngle());
     const GlView view = GlView::current(frame.pixelsPerUnit);
     FrameChange& change = drawings.change;
     compareWithPresented(drawings.presented, view, list, change);
@@ -28,18 +31,20 @@ void showFrame(const FrameRecord& frame, FrameDrawing drawing, Drawings& drawing
     // else whole, and presented whole by the damage drawing where it can.
     const bool damaged = drawing == FrameDrawing::Damage && planDamageFrame(list, change, view, offers, damage);
     const bool inPart = damaged && !damage.plan.whole;
-    bool presented = false;
+    if (inPart)
+        drawDamage(list, view, pacing, damage);
+    else
+        drawWholeFrame(list, change, view, offers, pacing,
+                       drawing == FrameDrawing::Straightforward ? nullptr : &drawings.kept);
+    if (damaged && presentDamage(offers, damage)) return;
     if (inPart) {
-        drawDamage(list, view, damage);
-        presented = presentDamage(offers, damage);
+        // The window changed size while the frame was drawn in part, and
+        // no part of a back buffer of another size can be presented: the
+        // next frame, right after this one, is drawn whole.
+        glutPostRedisplay();
+        return;
     }
-    if (!presented) {
-        drawWholeFrame(list, change, view, offers, drawing == FrameDrawing::Straightforward ? nullptr : &drawings.kept);
-        presented = damaged && !inPart && presentDamage(offers, damage);
-    }
-    if (!presented) {
-        glutSwapBuffers();
-        // A swap leaves the back buffer undefined.
-        damage.forgetPresented();
-    }
+    glutSwapBuffers();
+    // A swap leaves the back buffer undefined.
+    damage.forgetPresented();
 }

@@ -26,23 +26,20 @@ bool barrelIsUpright(double angle) {
 }
 }  // namespace
 
-void settleBeforeBarrel(double angle) {
-    if (barrelIsUpright(angle)) glFlush();
-}
-
 void startRendering() { glFlush(); }
 
-bool piecesSplitAnywhere(double angle) { return !barrelIsUpright(angle); }
-
-int piecesPerStart(int width, int height) {
+Pacing pacingOf(int width, int height, double barrelAngle) {
+    Pacing pacing;
+    pacing.flushBeforePieces = barrelIsUpright(barrelAngle);
+    pacing.flushAmongPieces = !pacing.flushBeforePieces;
     // Half a piece a tile: 64 in a window of 400 x 600, 256 from about
     // 1920 x 1080 up. So measured, a small window's renderer starts while a
     // falling group's discs are handed over, and a large window's flushes,
     // at 128 or 64, cost it more than they win.
     const long across = (std::max(width, 1) + TILE - 1) / TILE;
     const long up = (std::max(height, 1) + TILE - 1) / TILE;
-    const long tiles = across * up;
-    return static_cast<int>(std::clamp(tiles / 2, 64L, 256L));
+    pacing.piecesPerFlush = static_cast<int>(std::clamp(across * up / 2, 64L, 256L));
+    return pacing;
 }
 
 std::size_t mostCellsPatched(std::size_t cells) { return std::max<std::size_t>(16, cells / 8); }

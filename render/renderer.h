@@ -13,25 +13,12 @@ bool costsWhatItTouches(const char* renderer);
 
 // Mesa's CPU renderers bin a frame into tiles of this many pixels square,
 // counted from the window's top-left corner, and what a tile shows can
-// depend on everything binned into it (see settleBeforeBarrel). The damage
+// depend on everything binned into it (see Pacing). The damage
 // drawing draws again whole tiles only, with everything that reaches into
 // them, so each tile is drawn from the same things in the same order as in
 // the straightforward drawing; other renderers lose nothing by it.
 // Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
 constexpr int TILE = 64;
-
-// llvmpipe rasterises a tile along a fast 8-bit path when everything binned
-// into it is a clear, a rectangle or a texture copy, and along the general
-// path otherwise, and the two round some colours differently: the barrel's
-// grey 0.25 is 63 on one and 64 on the other. A barrel at 0, 90 or 180
-// degrees is such a rectangle, so its grey would depend on what of the board
-// shares its tiles, and kept pixels, a texture copy, would change it. A
-// flush before the pieces over the board makes the renderer work them off
-// on their own, the same over the kept board as over the drawn one; at other
-// aims the barrel is two slanted triangles on the general path whatever lies
-// under them, and the flush, a fifth of a small window's frame, is left out.
-// Test, on llvmpipe: SamePicture.ABoardThatChangesBetweenTwoFrames.
-void settleBeforeBarrel(double angle);
 
 // Mesa's CPU renderers work on a frame on threads of their own only once it
 // is flushed, so a flush lets them start on what was handed over so far.
@@ -40,17 +27,38 @@ void settleBeforeBarrel(double angle);
 // things in the same order as in the straightforward drawing.
 // Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
 void startRendering();
-// Whether a flush may also fall among the pieces of one tile, with the
-// barrel at that angle: every piece but an upright barrel comes out the
-// same whatever shares its tiles (slanted edges take the general path, and
-// a marked disc its texture); an upright barrel could take the other grey.
-// Test, on llvmpipe: SamePicture.AFlushAfterEveryCountOfPiecesBeforeTheBarrel.
-bool piecesSplitAnywhere(double angle);
-// How many pieces (or cells of the board) the damage drawing hands over
-// between two flushes in a window of that many pixels, the first flush of a
-// frame after half as many: each flush sets up a scene with a bin for every
-// tile, which a large window wins back only over a few hundred pieces.
-int piecesPerStart(int width, int height);
+
+// Where a frame's drawing flushes, worked out once a frame from the window's
+// size and the barrel's aim.
+struct Pacing {
+    // llvmpipe rasterises a tile along a fast 8-bit path when everything
+    // binned into it is a clear, a rectangle or a texture copy, and along
+    // the general path otherwise, and the two round some colours
+    // differently: the barrel's grey 0.25 is 63 on one and 64 on the other.
+    // A barrel at 0, 90 or 180 degrees is such a rectangle, so its grey
+    // would depend on what of the board shares its tiles, and kept pixels,
+    // a texture copy, would change it. A flush before the pieces over the
+    // board makes the renderer work them off on their own, the same over the
+    // kept board as over the drawn one; at other aims the barrel is two
+    // slanted triangles on the general path whatever lies under them, and
+    // the flush, a fifth of a small window's frame, is left out.
+    // Test, on llvmpipe: SamePicture.ABoardThatChangesBetweenTwoFrames.
+    bool flushBeforePieces = false;
+    // Whether a flush may also fall among the pieces of one tile: every
+    // piece but an upright barrel comes out the same whatever shares its
+    // tiles (slanted edges take the general path, and a marked disc its
+    // texture); an upright barrel could take the other grey.
+    // Test, on llvmpipe: SamePicture.AFlushAfterEveryCountOfPiecesBeforeTheBarrel.
+    bool flushAmongPieces = true;
+    // How many pieces (or cells of the board) the damage drawing hands over
+    // between two flushes, the first flush of a frame after half as many:
+    // each flush sets up a scene with a bin for every tile, which a large
+    // window wins back only over a few hundred pieces.
+    int piecesPerFlush = 64;
+};
+// The pacing of a frame in a window of that many pixels, with the barrel at
+// that angle.
+Pacing pacingOf(int width, int height, double barrelAngle);
 
 // How many cells of a board of that many may change for the kept drawing
 // to draw just them again over its kept pixels, and for the damage drawing

@@ -30,8 +30,8 @@ struct DamageDrawing {
     // (none when nothing changed).
     long wholeFrames = 0;
     long partFrames = 0;
-    // How many pieces are handed over between two flushes; 0 for
-    // piecesPerStart of the window's size. A test sets a few.
+    // How many pieces are handed over between two flushes; 0 for the
+    // frame's Pacing. A test sets a few.
     int piecesPerFlush = 0;
     DamagePlan plan;
     std::vector<Box> boxes;  // the plan's rectangles in units
@@ -44,17 +44,10 @@ struct DamageDrawing {
     void windowStatus(int state);
 };
 
-// Plans the list's frame: false, with nothing done, where this GL cannot
-// present a part of a window. Else the plan says whether the caller draws
-// the frame whole, as the kept drawing draws it, or drawDamage draws again
-// what changed; then presentDamage presents it.
+// The first of the damage drawing's three steps, once a frame: false, with
+// nothing done, where this GL cannot present a part of a window. Else the
+// plan says whether the frame is drawn whole, as the kept drawing draws it,
+// or drawDamage (damage_redraw.h) draws again what changed; either way
+// presentDamage (damage_present.h) then presents it.
 bool planDamageFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
                      DamageDrawing& damage);
-// The plan's rectangles drawn again, each with everything that reaches into
-// it in the frame's order.
-void drawDamage(const FrameList& list, const GlView& view, DamageDrawing& damage);
-// Presents what the plan drew; false, presenting nothing, where the back
-// buffer no longer has the window's size: the window changed size again,
-// and the reshape that says so is yet to come. The caller then draws the
-// frame whole and swaps, as every frame until then.
-bool presentDamage(const GlOffers& offers, DamageDrawing& damage);

@@ -4,9 +4,9 @@
 #include "render/window/kept.h"
 
 void drawWholeFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
-                    KeptDrawing* kept) {
+                    const Pacing& pacing, KeptDrawing* kept) {
     drawInFrameOrder(
-        list,
+        list, pacing,
         [&] {
             clearFrame(list);
             if (list.lost || kept == nullptr || !drawKeptBoard(list, change, view, offers, *kept))
@@ -16,5 +16,7 @@ void drawWholeFrame(const FrameList& list, const FrameChange& change, const GlVi
 }
 
 void drawPlay(const FrameList& list) {
-    if (!list.lost) drawInFrameOrder(list, [&] { drawListedBoard(list); }, [&] { drawPieces(list); });
+    if (list.lost) return;
+    drawInFrameOrder(list, pacingOf(list.width, list.height, list.barrelAngle()), [&] { drawListedBoard(list); },
+                     [&] { drawPieces(list); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The order of a frame, written once for every drawing: the clear and the
-// board, then in play the pieces over them, once the renderer has settled
-// what lies under the barrel, and once lost the end screen.
+// board, then in play the pieces over them, after the flush that the
+// frame's pacing may ask for, and once lost the end screen.
 #include "render/picture/frame.h"
 #include "render/picture/scene.h"
 #include "render/renderer.h"
@@ -11,13 +11,14 @@
 // `background` clears and draws the board, or puts it back; `pieces` draws
 // the pieces over it.
 template <class Background, class Pieces>
-void drawInFrameOrder(const FrameList& list, const Background& background, const Pieces& pieces) {
+void drawInFrameOrder(const FrameList& list, const Pacing& pacing, const Background& background,
+                      const Pieces& pieces) {
     background();
     if (list.lost) {
         drawEndLines(list.lines, list.pixelsPerUnit);
         return;
     }
-    settleBeforeBarrel(list.barrelAngle());
+    if (pacing.flushBeforePieces) startRendering();
     pieces();
 }
 
@@ -27,7 +28,7 @@ struct KeptDrawing;
 // `kept` is given and can keep it (the kept drawing), else drawn afresh
 // (the straightforward drawing).
 void drawWholeFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
-                    KeptDrawing* kept);
+                    const Pacing& pacing, KeptDrawing* kept);
 // The frame of play without its clear, nothing once lost: what drawScene
 // draws.
 void drawPlay(const FrameList& list);

@@ -7,7 +7,7 @@
 // it was; after a change between two frames the first frame must already
 // show the change. Every test runs at scale 1 and at scale 2. Aims of 0 and
 // 90 degrees are among them: the barrel is then a rectangle, which the
-// software renderer is quickest to draw differently (see settleBeforeBarrel
+// software renderer is quickest to draw differently (see Pacing
 // in render/renderer.h).
 #include <gtest/gtest.h>
 
@@ -427,7 +427,7 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
          [this, s = start(90)](Game& game) {
              s(game);
              const double top = 613.0 / scale();
-             for (int i = 0; i < 2 * piecesPerStart(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT); ++i)
+             for (int i = 0; i < 2 * pacingOf(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, 90).piecesPerFlush; ++i)
                  game.fallingBubbles.push_back(
                      FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 20, -30});
              for (int i = 0; i < 12; ++i)
