@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
-#include "app/desktop.h"
+#include "desktop/desktop.h"
 #include "app/scale.h"
 #include "app/shell.h"
 #include "render/render.h"
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     // window. Where it cannot be opened, glutInit says so after the banner,
     // as it always has. This one connection before GLUT's stays open until
     // glutInit has opened its own (see readDesktop).
-    const ScaleChoice scale = chooseScale(commandLine.scale, readDesktop(commandLine.display));
+    const ScaleChoice scale = chooseScale(commandLine.scale, readDesktop(commandLine.display, ScreenArea{START_X, START_Y, START_WIDTH, START_HEIGHT}));
     if (!scale.refusal.empty()) {
         releaseDesktop();
         commandLine.command = Command::Refuse;

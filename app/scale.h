@@ -1,12 +1,13 @@
 #pragma once
 // The pixels a scene unit takes in the window: the scale the desktop asks of
 // X programs on a dense screen, or the player's --scale. Free of any
-// windowing system, so that tests can call it; app/desktop.h says what the
+// windowing system, so that tests can call it; desktop/desktop.h says what the
 // desktop tells.
 #include <optional>
 #include <string>
 
-#include "app/desktop.h"
+#include "desktop/desktop.h"
+#include "desktop/desktop_scale.h"
 
 // The start-up window at scale 1: its place on the screen and its size, in
 // pixels. At scale s the size is s times this; the place stays.
@@ -14,18 +15,6 @@ constexpr int START_X = 100;
 constexpr int START_Y = 50;
 constexpr int START_WIDTH = 400;
 constexpr int START_HEIGHT = 600;
-
-// A scale as --scale takes it: a whole number from 1 to 1000 (more than any
-// screen can hold), in decimal digits alone; nothing for anything else.
-std::optional<int> readScale(const char* text);
-
-// The scale the desktop asks for: GDK_SCALE where it holds a whole number
-// from 1 up, since the desktop sets it for exactly this and GTK lets it
-// override the resources; otherwise the X resource Xft.dpi, which the
-// desktops set to 96 times their scale, over 96 and rounded to the nearest
-// whole number, halves up, at least 1; 1 where neither says anything usable.
-// Either may be null.
-int desktopScale(const char* gdkScale, const char* xftDpi);
 
 // The largest scale at which the start-up window, at its place, lies wholly
 // where the player can see it; at least 1. Where a window manager says so,

@@ -2,7 +2,7 @@
 // game, and the projection follows it; full screen and back.
 #include <GL/glut.h>
 
-#include "app/desktop.h"
+#include "desktop/desktop.h"
 #include "app/scale.h"
 #include "app/shell.h"
 

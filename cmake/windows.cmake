@@ -51,15 +51,15 @@ if(CMAKE_CROSSCOMPILING)
   add_dependencies(icon_file host_tools)
 endif()
 
-add_library(bubble_desktop STATIC app/windows/desktop.cpp)
-target_link_libraries(bubble_desktop PUBLIC bubble_shell_base OpenGL::GL)
+add_library(bubble_desktop STATIC desktop/windows/desktop.cpp)
+target_link_libraries(bubble_desktop PUBLIC bubble_desktop_base OpenGL::GL)
 
 # bubble_windows_program(TARGET): the game's program as Windows shows it.
 function(bubble_windows_program target)
   # A windowed program: no console window opens for it from Explorer.
-  # app/windows/console.cpp finds the console of a command line.
+  # desktop/windows/console.cpp finds the console of a command line.
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
-  target_sources(${target} PRIVATE app/windows/console.cpp)
+  target_sources(${target} PRIVATE desktop/windows/console.cpp)
 
   bubble_icon_files(icons ${BUBBLE_WINDOWS_ICON_SIZES})
   set(ico ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.ico)

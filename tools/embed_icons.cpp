@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     try {
         std::ofstream out(argv[1]);
         out << "// Made by the build (tools/embed_icons.cpp) from the icons in data/icons/.\n"
-               "#include \"app/x11/window_icon.h\"\n\n"
+               "#include \"desktop/x11/window_icon.h\"\n\n"
                "const std::uint32_t WINDOW_ICON[] = {\n";
         for (int i = 2; i < argc; ++i) {
             const PngPixels icon = readPng(argv[i]);

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/extensions.h"
+#include "desktop/extensions.h"
 
 GlView GlView::current(int pixelsPerUnit) {
     GlView view;

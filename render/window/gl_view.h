@@ -4,7 +4,7 @@
 // pixels, and what this context offers.
 #include <GL/gl.h>
 
-#include "app/desktop.h"
+#include "desktop/desktop.h"
 
 #include "render/picture/geometry.h"
 
@@ -50,7 +50,7 @@ struct PixelRect {
 
 // What a context offers.
 struct GlOffers {
-    // Presents a part of the window (app/desktop.h); null where it cannot.
+    // Presents a part of the window (desktop/desktop.h); null where it cannot.
     PartialPresent presentPart = nullptr;
     bool textures = false;  // texture objects and copies into them (1.1)
     bool anySize = false;   // textures need not be powers of two

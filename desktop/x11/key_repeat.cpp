@@ -5,7 +5,7 @@
 // repeat from a new press: it comes with no release before it. (Peeking at
 // the event queue for the press that follows a repeat's release does not
 // do: a player's quick release and press, or a slow frame, queue the same.)
-#include "app/desktop.h"
+#include "desktop/desktop.h"
 
 #include <GL/glx.h>
 #include <X11/XKBlib.h>

@@ -1,14 +1,14 @@
 // The window manager as the root window names it: running, vanished or
 // none, what it supports, and the mend for a vanished one.
-#include "app/x11/window_manager.h"
+#include "desktop/x11/window_manager.h"
 
 #include <GL/glx.h>
 #include <X11/Xatom.h>
 
 #include <algorithm>
 
-#include "app/desktop.h"
-#include "app/x11/properties.h"
+#include "desktop/desktop.h"
+#include "desktop/x11/properties.h"
 
 WindowManagerState windowManagerOf(Display* display) {
     if (!display) return WindowManagerState::Absent;

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/desktop.h"
-#include "app/scale.h"
+#include "desktop/desktop.h"
+#include "desktop/desktop_scale.h"
 
 namespace {
 // A function of a DLL that older Windows lack, looked up by name.
@@ -30,12 +30,12 @@ constexpr DWORD WINDOW_STYLE = WS_OVERLAPPEDWINDOW;
 // monitor's own DPI and never stretches the window's pixels.
 // GetDpiForMonitor came with Windows 8.1; before it, and where it fails, the
 // desktop's DPI serves.
-UINT startMonitorDpi() {
+UINT startMonitorDpi(const ScreenArea& window) {
     using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
     if (HMODULE shcore = LoadLibraryW(L"shcore.dll")) {
         const auto getDpi = lookUp<GetDpiForMonitorFunction>(shcore, "GetDpiForMonitor");
         UINT x = 0, y = 0;
-        const HMONITOR monitor = MonitorFromPoint(POINT{START_X, START_Y}, MONITOR_DEFAULTTOPRIMARY);
+        const HMONITOR monitor = MonitorFromPoint(POINT{window.x, window.y}, MONITOR_DEFAULTTOPRIMARY);
         // 0: the effective DPI, the one the user's scale setting gives.
         const bool told = getDpi != nullptr && getDpi(monitor, 0, &x, &y) == S_OK && x > 0;
         FreeLibrary(shcore);
@@ -63,11 +63,11 @@ FrameExtents frameAt(UINT dpi) {
 }
 }  // namespace
 
-DesktopFacts readDesktop(const char*) {
+DesktopFacts readDesktop(const char*, const ScreenArea& startWindow) {
     DesktopFacts desktop;
     desktop.screenWidth = GetSystemMetrics(SM_CXSCREEN);
     desktop.screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    const UINT dpi = startMonitorDpi();
+    const UINT dpi = startMonitorDpi(startWindow);
     // Rounded as the X resource Xft.dpi is: halves up.
     desktop.scale = desktopScale(nullptr, std::to_string(dpi).c_str());
     RECT work{0, 0, 0, 0};

@@ -1,5 +1,5 @@
 // Extension names found whole in a list of them.
-#include "app/extensions.h"
+#include "desktop/extensions.h"
 
 #include <cstring>
 

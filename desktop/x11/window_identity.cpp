@@ -12,8 +12,8 @@
 
 #include <vector>
 
-#include "app/desktop.h"
-#include "app/x11/window_icon.h"
+#include "desktop/desktop.h"
+#include "desktop/x11/window_icon.h"
 
 void identifyWindow() {
     // freeglut draws straight into its X window, so the current drawable is

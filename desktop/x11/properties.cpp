@@ -1,6 +1,6 @@
 // Window properties read on X11, with a vanished window told from an empty
 // property.
-#include "app/x11/properties.h"
+#include "desktop/x11/properties.h"
 
 #include <X11/Xproto.h>
 

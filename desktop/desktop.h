@@ -1,7 +1,7 @@
 #pragma once
 // What the game asks of its desktop, beyond what GLUT and GL give every
-// platform alike. Nothing here names a windowing system's types: app/x11/
-// answers it on X11, app/windows/ on Windows, and the build links one of
+// platform alike. Nothing here names a windowing system's types: desktop/x11/
+// answers it on X11, desktop/windows/ on Windows, and the build links one of
 // them. Every call comes from the one thread that runs GLUT, in the order
 // main makes them.
 
@@ -29,7 +29,7 @@ struct DesktopFacts {
     int screenWidth = 0;
     int screenHeight = 0;
     // The scale the desktop asks of programs on a dense screen, as
-    // desktopScale (app/scale.h) rounds it: 1 on an ordinary one, and where
+    // desktopScale (desktop/desktop_scale.h) rounds it: 1 on an ordinary one, and where
     // the desktop says nothing usable.
     int scale = 1;
     // Where a window manager runs and says so: the part of the screen that
@@ -40,7 +40,7 @@ struct DesktopFacts {
     ScreenArea workArea;
     // The frame the window manager will put around the game's window, whose
     // top-left corner goes where the window is asked for (100, 50). With
-    // the work area it decides the largest scale (largestScale, app/scale.h).
+    // the work area it decides the largest scale the shell lets the window take.
     FrameExtents frame;
 };
 
@@ -48,9 +48,10 @@ struct DesktopFacts {
 
 // Connects to the desktop that glutInit will open (display: what -display
 // names, or null for the default; a platform with no such choice ignores it)
-// and reads it. The connection stays open until releaseDesktop, so that
+// and reads it for a window that will open at startWindow (its frame's
+// corner there, where a window manager frames it). The connection stays open until releaseDesktop, so that
 // glutInit's own is never the first to a desktop that has just started.
-DesktopFacts readDesktop(const char* display);
+DesktopFacts readDesktop(const char* display, const ScreenArea& startWindow);
 // Puts right, right before glutInit, what a window manager that ended without
 // cleaning up left behind and would stop glutInit (on X11, the root window
 // still naming its vanished window); the game then starts as on a desktop

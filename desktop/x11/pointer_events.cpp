@@ -9,7 +9,7 @@
 // cleared: the server then sends motion, buttons and crossings as core
 // events, which freeglut hands to the same callbacks without allocating.
 // Keys come as core events either way.
-#include "app/desktop.h"
+#include "desktop/desktop.h"
 
 #include <GL/glx.h>
 #include <X11/extensions/XInput2.h>

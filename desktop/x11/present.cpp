@@ -2,8 +2,8 @@
 // GLX_MESA_copy_sub_buffer, and the current context's identity.
 #include <GL/glx.h>
 
-#include "app/desktop.h"
-#include "app/extensions.h"
+#include "desktop/desktop.h"
+#include "desktop/extensions.h"
 
 namespace {
 using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);

@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/desktop.h"
-#include "app/scale.h"
-#include "app/x11/properties.h"
-#include "app/x11/window_manager.h"
+#include "desktop/desktop.h"
+#include "desktop/desktop_scale.h"
+#include "desktop/x11/properties.h"
+#include "desktop/x11/window_manager.h"
 
 namespace {
 // On a server with no other client, as one that xvfb-run has just started,
@@ -62,14 +62,14 @@ constexpr std::chrono::milliseconds FRAME_ANSWER{1000};
 // The frame the window manager will put around the game's window, asked of
 // it for a window of the game's class, made for the question and never
 // shown (_NET_REQUEST_FRAME_EXTENTS); none where it does not offer to say.
-FrameExtents requestFrame(Display* display) {
+FrameExtents requestFrame(Display* display, const ScreenArea& window) {
     FrameExtents frame;
     if (!windowManagerSupports(display, "_NET_REQUEST_FRAME_EXTENTS")) return frame;
     const Window root = DefaultRootWindow(display);
     const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     XSetWindowAttributes attributes{};
     attributes.event_mask = PropertyChangeMask;
-    const Window probe = XCreateWindow(display, root, START_X, START_Y, START_WIDTH, START_HEIGHT, 0,
+    const Window probe = XCreateWindow(display, root, window.x, window.y, window.width, window.height, 0,
                                        CopyFromParent, InputOutput, CopyFromParent, CWEventMask, &attributes);
     // So that the window manager's rules for the game apply to it too.
     char instance[] = "bubble-shooter";
@@ -105,7 +105,7 @@ FrameExtents requestFrame(Display* display) {
 }
 }  // namespace
 
-DesktopFacts readDesktop(const char* display) {
+DesktopFacts readDesktop(const char* display, const ScreenArea& startWindow) {
     DesktopFacts desktop;
     releaseDesktop();
     before = XOpenDisplay(display);
@@ -121,7 +121,7 @@ DesktopFacts readDesktop(const char* display) {
     // puts no frame around anything.
     if (windowManagerOf(before) == WindowManagerState::Running) {
         desktop.hasWorkArea = readWorkArea(before, desktop.workArea);
-        desktop.frame = requestFrame(before);
+        desktop.frame = requestFrame(before, startWindow);
     }
     return desktop;
 }
