@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/trig.h"
+
 std::optional<double> aimAngle(const Cannon& cannon, int windowHeight, int x, int y, int scale) {
     // The pixels are divided into units before they aim, so a pointer at
     // twice a position at scale 2 aims as that position does at scale 1.
@@ -17,7 +19,7 @@ std::optional<double> aimAngle(const Cannon& cannon, int windowHeight, int x, in
     const double len = std::sqrt(dy * dy + dx * dx);
     const double ux = dx / len;
     const double uy = dy / len;
-    return std::atan2(uy, ux) * 180 / 3.141592653589793;
+    return trig::atan2(uy, ux) * 180 / 3.141592653589793;
 }
 
 AimRange pointerAimRange(const Cannon& cannon, int windowWidth, int windowHeight, int scale) {

@@ -1,9 +1,8 @@
 // What a settled bubble removes, and the removed bubbles' fall.
-#include <cmath>
-
 #include "game/board.h"
 #include "game/game.h"
 #include "game/random.h"
+#include "game/trig.h"
 
 std::vector<GridPos> Board::findDrops(GridPos landed) {
     for (int r = 0; r < rows; ++r)
@@ -62,8 +61,8 @@ bool Game::dropCells(GridPos landed) {
         const double theta = (randomValue() * 90.0 / RANDOM_MAX + 45.0) * DEG_TO_RAD;
         Cell& cell = board.at(p);
         fallingBubbles.push_back(FallingBubble{Cell{cell.colour, 0}, centre.x, centre.y,
-                                               POP_SPEED * std::cos(theta),
-                                               POP_SPEED * std::sin(theta)});
+                                               POP_SPEED * trig::cos(theta),
+                                               POP_SPEED * trig::sin(theta)});
         cell.colour = 0;
     }
     return true;

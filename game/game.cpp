@@ -1,13 +1,12 @@
 #include "game/game.h"
 
-#include <cmath>
-
 #include "game/random.h"
+#include "game/trig.h"
 
 Bullet muzzleShot(const Cannon& cannon, std::int32_t colour) {
     const double a = cannon.angle * DEG_TO_RAD;
-    const double c = std::cos(a);
-    const double s = std::sin(a);
+    const double c = trig::cos(a);
+    const double s = trig::sin(a);
     Bullet shot;
     shot.active = true;
     shot.cell.colour = colour;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/trig.h"
 #include "render/picture/disc.h"
 #include "render/picture/marks.h"
 
@@ -31,8 +32,8 @@ Piece barrel(const Cannon& cannon) {
     Box& b = piece.bounds;
     for (const double along : {BARREL.x0, BARREL.x1})
         for (const double across : {BARREL.y0, BARREL.y1}) {
-            const double x = cannon.x + along * std::cos(a) - across * std::sin(a);
-            const double y = cannon.y + along * std::sin(a) + across * std::cos(a);
+            const double x = cannon.x + along * trig::cos(a) - across * trig::sin(a);
+            const double y = cannon.y + along * trig::sin(a) + across * trig::cos(a);
             b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
         }
     b = b.grown(MARGIN);

@@ -3,9 +3,8 @@
 // comes in; below the disc and its marks, which both draw with it.
 #include <GL/gl.h>
 
-#include <cmath>
-
 #include "game/board.h"
+#include "game/trig.h"
 
 // The colours by colour number: 0 the grey of the shots indicator, 1 to 6
 // the bubble colours.
@@ -22,8 +21,8 @@ struct UnitCorners {
     UnitCorners() {
         for (int j = 0; j <= Sides; ++j) {
             const double a = j * 6.283185307179586 / Sides;
-            x[j] = std::cos(a);
-            y[j] = std::sin(a);
+            x[j] = trig::cos(a);
+            y[j] = trig::sin(a);
         }
     }
 };

@@ -40,6 +40,9 @@ TEST(BoardLayout, EdgesForWindowSizes) {
     }
 }
 
+// A death test forks, which a program under node cannot: the desktop builds
+// run it.
+#if GTEST_HAS_DEATH_TEST
 TEST(BoardLayoutDeathTest, WindowTooSmallEndsTheProgram) {
     const struct {
         double width, height;
@@ -50,6 +53,7 @@ TEST(BoardLayoutDeathTest, WindowTooSmallEndsTheProgram) {
                     "^Error: Window is too small\n$");
     }
 }
+#endif
 
 TEST(BoardLayout, RelayoutResizesTheGridAndKeepsMarks) {
     Board board;

@@ -12,9 +12,12 @@
 #include "app/aim.h"
 #include "app/fatal_error.h"
 #include "app/frame_clock.h"
+#include "game/trig.h"
 
 namespace {
 
+// The aims are the game's own arithmetic to the last bit, on every platform:
+// its arctangent, not the C library's.
 constexpr double DEGREES_PER_RADIAN = 180 / 3.141592653589793;
 
 TEST(Aim, AngleFromPointerPosition) {
@@ -26,7 +29,7 @@ TEST(Aim, AngleFromPointerPosition) {
     } cases[] = {
         {"straight up", {200, 0, 0}, 600, 200, 300, 90},
         {"up and right", {200, 0, 0}, 600, 300, 500, 45},
-        {"the bottom-left pixel", {200, 0, 0}, 600, 0, 599, std::atan2(1, -200) * DEGREES_PER_RADIAN},
+        {"the bottom-left pixel", {200, 0, 0}, 600, 0, 599, trig::atan2(1, -200) * DEGREES_PER_RADIAN},
         {"the top row maps to the window height", {200, 0, 0}, 600, 800, 0, 45},
         {"level, left of a cannon half-way between pixels", {200.5, 0, 0}, 600, 200, 600, 180},
         {"below the window", {200, 0, 0}, 600, 200, 700, -90},
@@ -52,11 +55,11 @@ TEST(Aim, AtScaleSAPointerAtSTimesAPositionAimsAsThatPositionAtScale1) {
         }
     // The pixels between are fractions of a unit: the bottom row of pixels
     // of a 1200-high window is half a unit above the cannon.
-    EXPECT_DOUBLE_EQ(*aimAngle(Cannon{200, 0, 0}, 1200, 399, 1199, 2), std::atan2(0.5, -0.5) * DEGREES_PER_RADIAN);
+    EXPECT_DOUBLE_EQ(*aimAngle(Cannon{200, 0, 0}, 1200, 399, 1199, 2), trig::atan2(0.5, -0.5) * DEGREES_PER_RADIAN);
     // And so are the keys' limits, those of the bottom corners' pixels.
     const AimRange range = pointerAimRange(Cannon{200, 0, 0}, 800, 1200, 2);
-    EXPECT_DOUBLE_EQ(range.lowest, std::atan2(0.5, 199.5) * DEGREES_PER_RADIAN);
-    EXPECT_DOUBLE_EQ(range.highest, std::atan2(0.5, -200) * DEGREES_PER_RADIAN);
+    EXPECT_DOUBLE_EQ(range.lowest, trig::atan2(0.5, 199.5) * DEGREES_PER_RADIAN);
+    EXPECT_DOUBLE_EQ(range.highest, trig::atan2(0.5, -200) * DEGREES_PER_RADIAN);
     EXPECT_DOUBLE_EQ(turnedAim(Cannon{200, 0, 179.9}, 800, 1200, KEY_TURN, 2), range.highest);
 }
 
@@ -68,8 +71,8 @@ TEST(Aim, PointerAtTheCannonKeepsTheAngle) {
 TEST(KeyAim, TurnsWithinTheAimsAPointerInTheWindowGives) {
     // A 400 x 600 window: the bottom corners' pixels are one unit above the
     // cannon at (200, 0), 199 to its right and 200 to its left.
-    const double lowest = std::atan2(1, 199) * DEGREES_PER_RADIAN;
-    const double highest = std::atan2(1, -200) * DEGREES_PER_RADIAN;
+    const double lowest = trig::atan2(1, 199) * DEGREES_PER_RADIAN;
+    const double highest = trig::atan2(1, -200) * DEGREES_PER_RADIAN;
     const struct {
         const char* name;
         double from, degrees, expected;
@@ -156,6 +159,9 @@ TEST(FrameClock, StampKeepsTwentyBitsOfSeconds) {
     EXPECT_LT(now, STAMP_WRAP_MS);
 }
 
+// A death test forks, which a program under node cannot: the desktop builds
+// run it.
+#if GTEST_HAS_DEATH_TEST
 void reportAtExit() { std::fputs("at-exit handler ran\n", stderr); }
 
 TEST(FatalErrorDeathTest, ReportsRunsAtExitHandlersAndExitsWithOne) {
@@ -168,5 +174,6 @@ TEST(FatalErrorDeathTest, ReportsRunsAtExitHandlersAndExitsWithOne) {
         },
         testing::ExitedWithCode(1), "^Error: Window is too small\nat-exit handler ran\n$");
 }
+#endif
 
 }  // namespace

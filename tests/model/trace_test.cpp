@@ -160,6 +160,9 @@ TEST(Trace, LevelDirectionWalksAlongItsRow) {
     EXPECT_EQ(t.landing, at(1, 2));
 }
 
+// A death test forks, which a program under node cannot: the desktop builds
+// run it.
+#if GTEST_HAS_DEATH_TEST
 TEST(TraceDeathTest, BrokenLimitsEndTheProgramStartCheckFirst) {
     const Board board = boardFrom({
         "....",
@@ -185,5 +188,6 @@ TEST(TraceDeathTest, BrokenLimitsEndTheProgramStartCheckFirst) {
         EXPECT_EXIT(board.trace(c.shot, hit, landing), testing::ExitedWithCode(1), c.message);
     }
 }
+#endif
 
 }  // namespace

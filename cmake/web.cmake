@@ -1,0 +1,12 @@
+# The browser's build of the model (emscripten): the model library, its
+# tests and the differential driver, run under node as the Windows build's
+# run under Wine, reading and writing the build machine's files directly.
+# No GL, GLUT or X here.
+find_program(BUBBLE_NODE NAMES node nodejs REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BUBBLE_NODE})
+set(BUBBLE_NODE_PROGRAM -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+
+if(BUBBLE_TESTS)
+  enable_testing()
+  add_subdirectory(tests)
+endif()
