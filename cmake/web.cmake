@@ -4,7 +4,11 @@
 # No GL, GLUT or X here.
 find_program(BUBBLE_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${BUBBLE_NODE})
-set(BUBBLE_NODE_PROGRAM -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+# The WebAssembly compiled as the program starts, not fetched: emscripten
+# 3.1.6 fetches it wherever fetch exists, which node 18 on has, and node's
+# fetch takes no file path.
+set(BUBBLE_NODE_PROGRAM -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+    -sWASM_ASYNC_COMPILATION=0)
 
 if(BUBBLE_TESTS)
   enable_testing()

@@ -74,7 +74,11 @@ TEST(Refusal, FlattestPointerAimsInside600HighWindowAreFired) {
 // every pointer position above the cannon's level, inside the window or
 // anywhere in X's coordinate range, gives a direction the trace accepts.
 TEST(Refusal, NoPointerAboveTheCannonIsTooFlat) {
-    for (const auto& [w, h] : {std::pair{400, 600}, {1920, 1080}}) {
+    for (const auto& size : {std::pair{400, 600}, {1920, 1080}}) {
+        // Named apart from the pair: a lambda cannot capture a structured
+        // binding before C++20, which emscripten's clang holds to.
+        const int w = size.first;
+        const int h = size.second;
         SCOPED_TRACE(testing::Message() << w << " x " << h);
         Board board;
         board.layout(w, h);
