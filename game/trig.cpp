@@ -1,9 +1,12 @@
 // The game's own sine, cosine and arctangent (see trig.h): an argument
-// reduction that is exact for every double, then minimax polynomials whose
-// coefficients are the published ones for these kernels. Every operation is
-// a single IEEE double operation written out in order; the build compiles
-// this file without contraction into fused multiply-adds, which would round
-// once where the others round twice.
+// reduction that is exact for every double, then Taylor's series (of sin
+// and cos; of atan after a step to the nearest eighth) summed in pairs of
+// doubles and rounded once, so that they give the correctly rounded value
+// for all but the rarest arguments: the value a C library that rounds
+// correctly gives too, which keeps the Linux build's games as they were.
+// Every operation is a single IEEE double operation written out in order;
+// the build compiles this file without contraction into fused
+// multiply-adds, which would round once where the pairs need two roundings.
 #include "game/trig.h"
 
 #include <cmath>
@@ -36,36 +39,119 @@ int biasedExponent(double x) { return static_cast<int>(highWord(x) >> 20); }
 // 2^k, for k from -1022 to 1023.
 double powerOfTwo(int k) { return fromBits(static_cast<std::uint64_t>(k + 1023) << 52); }
 
-// sin(x + y) for |x + y| up to about pi/4, y the tail of a reduced argument.
-double sinKernel(double x, double y) {
-    constexpr double S1 = -1.66666666666666324348e-01;
-    constexpr double S2 = 8.33333333332248946124e-03;
-    constexpr double S3 = -1.98412698298579493134e-04;
-    constexpr double S4 = 2.75573137070700676789e-06;
-    constexpr double S5 = -2.50507602534068634195e-08;
-    constexpr double S6 = 1.58969099521155010221e-10;
-    const double z = x * x;
-    const double v = z * x;
-    const double r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
-    if (y == 0.0) return x + v * (S1 + z * r);
-    return x - ((z * (0.5 * y - v * r) - y) - v * S1);
+// Numbers carried as an unevaluated sum of two doubles, hi + lo with lo
+// below half a unit of hi: about 106 bits, so that a value worked out in
+// them and rounded once at the end is the correctly rounded one but for
+// the rarest arguments, as the C libraries that round correctly give it.
+struct Double2 {
+    double hi;
+    double lo;
+};
+
+// a + b exactly, for |a| >= |b|.
+Double2 quickSum(double a, double b) {
+    const double s = a + b;
+    return {s, b - (s - a)};
 }
 
-// cos(x + y) for |x + y| up to about pi/4. 1 - z/2 is added last, with the
-// rounding error of that subtraction carried into the small terms.
+// a + b exactly, in any order.
+Double2 exactSum(double a, double b) {
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// a = high + low, high with the upper 26 bits of a's significand (Veltkamp).
+void splitHalves(double a, double& high, double& low) {
+    const double c = 134217729.0 * a;  // 2^27 + 1
+    high = c - (c - a);
+    low = a - high;
+}
+
+// a x b exactly, by Dekker's products of the halves: no fused multiply-add,
+// which not every target has.
+Double2 exactProduct(double a, double b) {
+    double ah, al, bh, bl;
+    splitHalves(a, ah, al);
+    splitHalves(b, bh, bl);
+    const double p = a * b;
+    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+
+Double2 add(Double2 a, Double2 b) {
+    const Double2 s = exactSum(a.hi, b.hi);
+    return quickSum(s.hi, s.lo + (a.lo + b.lo));
+}
+
+Double2 add(Double2 a, double b) {
+    const Double2 s = exactSum(a.hi, b);
+    return quickSum(s.hi, s.lo + a.lo);
+}
+
+Double2 multiply(Double2 a, Double2 b) {
+    const Double2 p = exactProduct(a.hi, b.hi);
+    return quickSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
+}
+
+Double2 multiply(Double2 a, double b) {
+    const Double2 p = exactProduct(a.hi, b);
+    return quickSum(p.hi, p.lo + a.lo * b);
+}
+
+Double2 divide(Double2 a, Double2 b) {
+    const double q = a.hi / b.hi;
+    const Double2 r = add(a, multiply(b, -q));
+    return quickSum(q, r.hi / b.hi);
+}
+
+Double2 negated(Double2 a) { return {-a.hi, -a.lo}; }
+
+// Taylor's series of sin x / x and cos x in z = x^2, their coefficients
+// (-1)^k / (2k + 1)! and (-1)^k / (2k)!: the first terms to 106 bits, the
+// rest, whose sum is small beside them, to 53. For |x| up to pi/4 the
+// first term left out is below 2^-80 of the sum.
+constexpr Double2 SIN_1 = {-0x1.5555555555555p-3, -0x1.5555555555555p-57};  // -1/3!
+constexpr Double2 SIN_2 = {0x1.1111111111111p-7, 0x1.1111111111111p-63};    // 1/5!
+constexpr Double2 SIN_3 = {-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73};  // -1/7!
+constexpr double SIN_TAIL[] = {0x1.71de3a556c734p-19,  -0x1.ae64567f544e4p-26, 0x1.6124613a86d09p-33,
+                               -0x1.ae7f3e733b81fp-41, 0x1.952c77030ad4ap-49,  -0x1.2f49b46814157p-57,
+                               0x1.71b8ef6dcf572p-66};  // 1/9! to 1/21!
+constexpr Double2 COS_2 = {0x1.5555555555555p-5, 0x1.5555555555555p-59};    // 1/4!
+constexpr Double2 COS_3 = {-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65};  // -1/6!
+constexpr Double2 COS_4 = {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76};  // 1/8!
+constexpr double COS_TAIL[] = {-0x1.27e4fb7789f5cp-22, 0x1.1eed8eff8d898p-29, -0x1.93974a8c07c9dp-37,
+                               0x1.ae7f3e733b81fp-45,  -0x1.6827863b97d97p-53, 0x1.e542ba4020225p-62,
+                               -0x1.0ce396db7f853p-70};  // -1/10! to -1/22!
+
+// The tail's sum, highest power first.
+template <std::size_t N>
+double horner(const double (&c)[N], double z) {
+    double sum = c[N - 1];
+    for (std::size_t i = N - 1; i-- > 0;) sum = c[i] + z * sum;
+    return sum;
+}
+
+// sin(x + y), correctly rounded but for the rarest arguments, for
+// |x + y| up to about pi/4, y the tail of a reduced argument.
+double sinKernel(double x, double y) {
+    const Double2 r = quickSum(x, y);
+    const Double2 z = multiply(r, r);
+    Double2 s = add(SIN_3, z.hi * horner(SIN_TAIL, z.hi));
+    s = add(SIN_2, multiply(z, s));
+    s = add(SIN_1, multiply(z, s));
+    s = add(multiply(z, s), 1.0);
+    return multiply(s, r).hi;
+}
+
+// cos(x + y), likewise.
 double cosKernel(double x, double y) {
-    constexpr double C1 = 4.16666666666666019037e-02;
-    constexpr double C2 = -1.38888888888741095749e-03;
-    constexpr double C3 = 2.48015872894767294178e-05;
-    constexpr double C4 = -2.75573143513906633035e-07;
-    constexpr double C5 = 2.08757232129817482790e-09;
-    constexpr double C6 = -1.13596475577881948265e-11;
-    const double z = x * x;
-    const double w = z * z;
-    const double r = z * (C1 + z * (C2 + z * C3)) + w * w * (C4 + z * (C5 + z * C6));
-    const double hz = 0.5 * z;
-    const double a = 1.0 - hz;
-    return a + (((1.0 - a) - hz) + (z * r - x * y));
+    const Double2 r = quickSum(x, y);
+    const Double2 z = multiply(r, r);
+    Double2 c = add(COS_4, z.hi * horner(COS_TAIL, z.hi));
+    c = add(COS_3, multiply(z, c));
+    c = add(COS_2, multiply(z, c));
+    c = add(multiply(z, c), -0.5);
+    return add(multiply(z, c), 1.0).hi;
 }
 
 // x = quadrant x pi/2 + hi + lo, with |hi + lo| at most about pi/4 and lo
@@ -77,35 +163,29 @@ struct Reduced {
 };
 
 // Up to 2^19 x pi/2, Cody and Waite's reduction: pi/2 in parts of 33 bits,
-// each product with the quadrant's number exact, a second and third part
-// taken only where the first cancels most of x's bits away.
+// each product with the quadrant's number exact. Two parts and the rest of
+// pi/2 leave the remainder's error below 2^-100 of x; a third part is taken
+// where the remainder has cancelled more than 49 of x's bits away.
 Reduced reduceMedium(double x) {
     constexpr double INV_PIO2 = 6.36619772367581382433e-01;
     constexpr double PIO2_1 = 1.57079632673412561417e+00;   // the first 33 bits of pi/2
-    constexpr double PIO2_1T = 6.07710050650619224932e-11;  // pi/2 - PIO2_1
     constexpr double PIO2_2 = 6.07710050630396597660e-11;   // the next 33 bits
     constexpr double PIO2_2T = 2.02226624879595063154e-21;  // pi/2 - PIO2_1 - PIO2_2
     constexpr double PIO2_3 = 2.02226624871116645580e-21;   // the next 33 bits
     constexpr double PIO2_3T = 8.47842766036889956997e-32;  // pi/2 - PIO2_1 - PIO2_2 - PIO2_3
     const double t = std::fabs(x);
     const double fn = std::floor(t * INV_PIO2 + 0.5);
-    double r = t - fn * PIO2_1;
-    double w = fn * PIO2_1T;
+    double u = t - fn * PIO2_1;
+    double w = fn * PIO2_2;
+    double r = u - w;
+    w = fn * PIO2_2T - ((u - r) - w);
     double hi = r - w;
-    const int exponent = biasedExponent(t);
-    if (exponent - biasedExponent(hi) > 16) {
-        double u = r;
-        w = fn * PIO2_2;
+    if (biasedExponent(t) - biasedExponent(hi) > 49) {
+        u = r;
+        w = fn * PIO2_3;
         r = u - w;
-        w = fn * PIO2_2T - ((u - r) - w);
+        w = fn * PIO2_3T - ((u - r) - w);
         hi = r - w;
-        if (exponent - biasedExponent(hi) > 49) {
-            u = r;
-            w = fn * PIO2_3;
-            r = u - w;
-            w = fn * PIO2_3T - ((u - r) - w);
-            hi = r - w;
-        }
     }
     const double lo = (r - hi) - w;
     const int n = static_cast<int>(fn);
@@ -197,92 +277,58 @@ Reduced reduceHuge(double x) {
     const double fractionHi = static_cast<double>(p.bits(top - 52, 53)) * powerOfTwo(top - 52 - f);
     const double fractionLo = static_cast<double>(p.bits(top - 105, 53)) * powerOfTwo(top - 105 - f);
 
-    // Times pi/2 as two doubles, the leading product exact by Dekker's
-    // splitting of the factors into halves.
-    constexpr double PIO2_HI = 1.57079632679489655800e+00;
-    constexpr double PIO2_LO = 6.12323399573676603587e-17;
-    constexpr double SPLIT = 134217729.0;  // 2^27 + 1
-    const auto split = [](double a, double& high, double& low) {
-        const double c = SPLIT * a;
-        high = c - (c - a);
-        low = a - high;
-    };
-    double ah, al, bh, bl;
-    split(fractionHi, ah, al);
-    split(PIO2_HI, bh, bl);
-    const double product = fractionHi * PIO2_HI;
-    const double error = ((ah * bh - product) + ah * bl + al * bh) + al * bl;
-    const double tail = error + (fractionHi * PIO2_LO + fractionLo * PIO2_HI);
-    double hi = product + tail;
-    double lo = tail - (hi - product);
-    if (below != negative(x)) {
-        hi = -hi;
-        lo = -lo;
-    }
-    return Reduced{negative(x) ? -n : n, hi, lo};
+    // Times pi/2 as two doubles.
+    constexpr Double2 PIO2 = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+    Double2 r = multiply(PIO2, quickSum(fractionHi, fractionLo));
+    if (below != negative(x)) r = negated(r);
+    return Reduced{negative(x) ? -n : n, r.hi, r.lo};
 }
 
 Reduced reduce(double x) { return highWord(x) <= 0x413921fb ? reduceMedium(x) : reduceHuge(x); }
 
 unsigned quadrantOf(const Reduced& r) { return static_cast<unsigned>(r.quadrant) & 3u; }
 
-// atan(x) for every double, within a unit in the last place: the argument
-// is brought near 0, 0.5, 1, 1.5 or infinity and the rest is a series in
-// x^2 whose odd and even halves are summed apart.
-double atanOf(double x) {
-    constexpr double ATAN_HI[] = {
-        4.63647609000806093515e-01,  // atan(0.5)
-        7.85398163397448278999e-01,  // atan(1)
-        9.82793723247329054082e-01,  // atan(1.5)
-        1.57079632679489655800e+00,  // atan(infinity)
+// atan(t) for |t| up to 1/16, t = hi + lo: Taylor's series, the terms
+// after -t^3/3 below 2^-19 of t and summed in plain doubles.
+Double2 atanNearZero(Double2 t) {
+    constexpr Double2 THIRD = {-0x1.5555555555555p-2, -0x1.5555555555555p-56};  // -1/3
+    constexpr double TAIL[] = {0x1.999999999999ap-3,  -0x1.2492492492492p-3, 0x1.c71c71c71c71cp-4,
+                               -0x1.745d1745d1746p-4, 0x1.3b13b13b13b14p-4,  -0x1.1111111111111p-4,
+                               0x1.e1e1e1e1e1e1ep-5,  -0x1.af286bca1af28p-5};  // 1/5 to -1/19
+    const Double2 z = multiply(t, t);
+    const Double2 series = add(THIRD, z.hi * horner(TAIL, z.hi));
+    return add(t, multiply(multiply(z, series), t));
+}
+
+// atan(q) for q = hi + lo from 0 to 1: atan(c) + atan((q - c) / (1 + q c))
+// with c the nearest eighth, whose arctangent is a constant.
+Double2 atanOfRatio(Double2 q) {
+    constexpr Double2 ATAN_EIGHTHS[] = {
+        {0.0, 0.0},
+        {0x1.fd5ba9aac2f6ep-4, -0x1.cd37686760c17p-59},  // atan(1/8)
+        {0x1.f5b75f92c80ddp-3, 0x1.8ab6e3cf7afbdp-57},
+        {0x1.6f61941e4def1p-2, -0x1.c63aae6f6e918p-56},
+        {0x1.dac670561bb4fp-2, 0x1.a2b7f222f65e2p-56},  // atan(1/2)
+        {0x1.1e00babdefeb4p-1, -0x1.928df287a668fp-58},
+        {0x1.4978fa3269ee1p-1, 0x1.2419a87f2a458p-56},
+        {0x1.700a7c5784634p-1, -0x1.8c34d25aadef6p-56},
+        {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},  // atan(1) = pi/4
     };
-    constexpr double ATAN_LO[] = {
-        2.26987774529616870924e-17,
-        3.06161699786838301793e-17,
-        1.39033110312309984516e-17,
-        6.12323399573676603587e-17,
-    };
-    constexpr double AT[] = {
-        3.33333333333329318027e-01,  -1.99999999998764832476e-01, 1.42857142725034663711e-01,
-        -1.11111104054623557880e-01, 9.09088713343650656196e-02,  -7.69187620504482999495e-02,
-        6.66107313738753120669e-02,  -5.83357013379057348645e-02, 4.97687799461593236017e-02,
-        -3.65315727442169155270e-02, 1.62858201153657823623e-02,
-    };
-    const std::uint32_t ix = highWord(x);
-    const bool minus = negative(x);
-    if (ix >= 0x44100000) {  // |x| >= 2^66, or not a number
-        if (std::isnan(x)) return x + x;
-        return minus ? -ATAN_HI[3] - ATAN_LO[3] : ATAN_HI[3] + ATAN_LO[3];
-    }
-    int id;
-    if (ix < 0x3fdc0000) {                   // |x| < 0.4375
-        if (ix < 0x3e400000) return x;       // |x| < 2^-27: atan x = x to the last bit
-        id = -1;
-    } else {
-        x = std::fabs(x);
-        if (ix < 0x3ff30000) {      // |x| < 1.1875
-            if (ix < 0x3fe60000) {  // 7/16 <= |x| < 11/16
-                id = 0;
-                x = (2.0 * x - 1.0) / (2.0 + x);
-            } else {  // 11/16 <= |x| < 19/16
-                id = 1;
-                x = (x - 1.0) / (x + 1.0);
-            }
-        } else if (ix < 0x40038000) {  // 19/16 <= |x| < 39/16
-            id = 2;
-            x = (x - 1.5) / (1.0 + 1.5 * x);
-        } else {  // 39/16 <= |x| < 2^66
-            id = 3;
-            x = -1.0 / x;
-        }
-    }
-    const double z = x * x;
-    const double w = z * z;
-    const double s1 = z * (AT[0] + w * (AT[2] + w * (AT[4] + w * (AT[6] + w * (AT[8] + w * AT[10])))));
-    const double s2 = w * (AT[1] + w * (AT[3] + w * (AT[5] + w * (AT[7] + w * AT[9]))));
-    if (id < 0) return x - x * (s1 + s2);
-    const double result = ATAN_HI[id] - ((x * (s1 + s2) - ATAN_LO[id]) - x);
-    return minus ? -result : result;
+    const int k = static_cast<int>(q.hi * 8.0 + 0.5);
+    if (k == 0) return atanNearZero(q);
+    const double c = k / 8.0;
+    const Double2 t = divide(add(q, -c), add(multiply(q, c), 1.0));
+    return add(ATAN_EIGHTHS[k], atanNearZero(t));
+}
+
+// 2^k, the scale that brings a pair of doubles whose exponents lie within
+// 61 of each other near 1 together, where the quotient's remainder neither
+// overflows nor underflows.
+double scaleNearOne(double a) {
+    const int e = biasedExponent(a) - 1023;
+    if (e > 900) return powerOfTwo(-600);
+    if (e < -900) return powerOfTwo(600);
+    return 1.0;
 }
 
 }  // namespace
@@ -323,11 +369,11 @@ double cos(double x) {
 
 double atan2(double y, double x) {
     constexpr double PI = 3.1415926535897931160e+00;
-    constexpr double PI_LO = 1.2246467991473531772e-16;  // pi - PI
     constexpr double PI_O_2 = 1.5707963267948965580e+00;
     constexpr double PI_O_4 = 7.8539816339744827900e-01;
+    constexpr Double2 PI2 = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
+    constexpr Double2 PI_O_2_2 = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
     if (std::isnan(x) || std::isnan(y)) return x + y;
-    if (x == 1.0) return atanOf(y);
     // Which of the four quadrants, by the signs, signed zeros included.
     const int quadrant = (negative(y) ? 1 : 0) | (negative(x) ? 2 : 0);
     if (y == 0.0) {
@@ -357,25 +403,36 @@ double atan2(double y, double x) {
     }
     if (std::isinf(y)) return negative(y) ? -PI_O_2 : PI_O_2;
 
-    // The ratio's exponent tells where atan(|y / x|) is pi/2 or 0 to the
-    // last bit, and where y / x would overflow or underflow.
+    // Where |y / x| is beyond 2^60 or below 2^-60 the angle is pi/2, or the
+    // ratio itself, or pi, to the last bit, and the ratio may not be a
+    // double at all.
     const int k = biasedExponent(y) - biasedExponent(x);
-    double z;
-    int q = quadrant;
-    if (k > 60) {
-        z = PI_O_2 + 0.5 * PI_LO;
-        q &= 1;
-    } else if (negative(x) && k < -60) {
-        z = 0.0;
-    } else {
-        z = atanOf(std::fabs(y / x));
+    if (k > 60) return negative(y) ? -PI_O_2 : PI_O_2;
+    if (k < -60) {
+        if (negative(x)) return negative(y) ? -PI : PI;
+        return y / x;
     }
-    switch (q) {
-        case 0: return z;
-        case 1: return -z;
-        case 2: return PI - (z - PI_LO);
-        default: return (z - PI_LO) - PI;
+
+    // The smaller over the larger, as two doubles: the quotient and its
+    // remainder, exact, over the divisor.
+    double a = std::fabs(y);
+    double b = std::fabs(x);
+    const bool steep = a > b;
+    if (steep) {
+        const double swap = a;
+        a = b;
+        b = swap;
     }
+    const double scale = scaleNearOne(b);
+    a = a * scale;
+    b = b * scale;
+    const double q = a / b;
+    const Double2 qb = exactProduct(q, b);
+    const double remainder = ((a - qb.hi) - qb.lo) / b;
+    Double2 angle = atanOfRatio(quickSum(q, remainder));
+    if (steep) angle = add(PI_O_2_2, negated(angle));
+    if (negative(x)) angle = add(PI2, negated(angle));
+    return negative(y) ? -angle.hi : angle.hi;
 }
 
 }  // namespace trig

@@ -2,9 +2,10 @@
 // The game's own sine, cosine and arctangent: the same bits on every
 // platform, where each C library answers in last bits of its own and a
 // shot's cell can hang on them. Plain IEEE double arithmetic throughout (no
-// fused multiply-add, no wider intermediates), within one unit in the last
-// place of the correctly rounded value for every double, so an aim stored
-// unbounded turns alike everywhere.
+// fused multiply-add, no wider intermediates), correctly rounded but for
+// the rarest arguments and within one unit in the last place for every
+// double, angles far outside a turn included, since the aim is stored
+// unbounded.
 namespace trig {
 
 // Angles in radians.
