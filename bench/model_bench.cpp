@@ -1,11 +1,15 @@
 // The model's costly operations at the window sizes a player meets: the
 // targeting aid's trace (run on every frame while the aid is on), the
-// removal of a settled shot's group, and the update of many falling bubbles.
+// removal of a settled shot's group, the update of many falling bubbles, and
+// the game's own trigonometry beside the C library's.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "app/aim.h"
 #include "game/board.h"
 #include "game/game.h"
+#include "game/trig.h"
 #include "render/window/board_snapshot.h"
 
 namespace {
@@ -134,6 +138,54 @@ void BM_KeptBackgroundCheck(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(board.rows * board.cols);
 }
 BENCHMARK(BM_KeptBackgroundCheck)->Apply(sizeArgs)->Unit(benchmark::kMicrosecond);
+// The shot's cosine and sine of its aim and the aim's arctangent of a
+// pointer's direction: the game's own, in pairs of doubles, beside the C
+// library's, over aims a player gives. A shot or a pointer event calls them
+// a few times; the 12-gon's corners are worked out once.
+constexpr int AIMS = 256;
+struct Aims {
+    double radians[AIMS];
+    double ux[AIMS];
+    double uy[AIMS];
+    Aims() {
+        for (int i = 0; i < AIMS; ++i) {
+            radians[i] = (15.0 + 150.0 * i / AIMS) * DEG_TO_RAD;
+            const double dx = i - 128.5;
+            const double dy = 1.0 + (i * 37) % 600;
+            const double len = std::sqrt(dx * dx + dy * dy);
+            ux[i] = dx / len;
+            uy[i] = dy / len;
+        }
+    }
+};
+const Aims aims;
+
+template <double (*Sin)(double), double (*Cos)(double)>
+void BM_ShotSineAndCosine(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        const double a = aims.radians[i++ % AIMS];
+        benchmark::DoNotOptimize(Cos(a));
+        benchmark::DoNotOptimize(Sin(a));
+    }
+}
+double cLibrarySin(double x) { return std::sin(x); }
+double cLibraryCos(double x) { return std::cos(x); }
+BENCHMARK(BM_ShotSineAndCosine<trig::sin, trig::cos>)->Name("BM_ShotSineAndCosine/own");
+BENCHMARK(BM_ShotSineAndCosine<cLibrarySin, cLibraryCos>)->Name("BM_ShotSineAndCosine/c_library");
+
+template <double (*Atan2)(double, double)>
+void BM_AimArcTangent(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        const int k = i++ % AIMS;
+        benchmark::DoNotOptimize(Atan2(aims.uy[k], aims.ux[k]));
+    }
+}
+double cLibraryAtan2(double y, double x) { return std::atan2(y, x); }
+BENCHMARK(BM_AimArcTangent<trig::atan2>)->Name("BM_AimArcTangent/own");
+BENCHMARK(BM_AimArcTangent<cLibraryAtan2>)->Name("BM_AimArcTangent/c_library");
+
 }  // namespace
 
 BENCHMARK_MAIN();
