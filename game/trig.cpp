@@ -10,6 +10,7 @@
 #include "game/trig.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
