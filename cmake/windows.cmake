@@ -51,7 +51,7 @@ if(CMAKE_CROSSCOMPILING)
   add_dependencies(icon_file host_tools)
 endif()
 
-add_library(bubble_desktop STATIC desktop/windows/desktop.cpp)
+add_library(bubble_desktop STATIC desktop/windows/desktop.cpp desktop/windows/pointer_moves.cpp)
 target_link_libraries(bubble_desktop PUBLIC bubble_desktop_base OpenGL::GL)
 
 # bubble_windows_program(TARGET): the game's program as Windows shows it.
