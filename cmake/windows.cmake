@@ -78,4 +78,9 @@ function(bubble_windows_program target)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.rc PROPERTIES
     OBJECT_DEPENDS "${ico};${BUBBLE_MANIFEST}")
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.rc)
+  if(MINGW)
+    # The linker's map says which members of each static library went into
+    # the program: the notices the zip carries are gathered from it.
+    target_link_options(${target} PRIVATE -Wl,-Map=${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  endif()
 endfunction()
