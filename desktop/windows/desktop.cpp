@@ -88,7 +88,8 @@ void mendVanishedWindowManager() {
     // driver connects to that display), as do the Unix-like shells of
     // Windows that run an X server. So it is taken out of the C runtime's
     // table of the environment alone, which getenv reads, and Windows' own
-    // environment keeps it; -display still reaches glutInit.
+    // environment keeps it. (-display itself, X's option, is refused on
+    // Windows with the other options that do nothing there.)
     char** entry = _environ;
     while (entry != nullptr && *entry != nullptr && _strnicmp(*entry, "DISPLAY=", 8) != 0) ++entry;
     if (entry == nullptr || *entry == nullptr) return;
