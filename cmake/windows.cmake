@@ -35,6 +35,16 @@ if(CMAKE_CROSSCOMPILING)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/in_prefix.sh ${BUBBLE_WINE_PREFIX}
       ${BUBBLE_WINE} ${BUBBLE_WINESERVER})
 
+  # What runs the game under Wine in a prefix of its own, for the
+  # end-to-end tests of a build for this machine (scripts/test hands them
+  # this file) and for the soak (the README): made with or without the
+  # tests, so that it is there right after scripts/package --windows.
+  set(BUBBLE_GAME_EXE ${CMAKE_BINARY_DIR}/bubble-shooter.exe)
+  set(BUBBLE_WINE_PREFIXES ${CMAKE_BINARY_DIR}/wine-prefixes)
+  configure_file(tests/windows/under_wine.sh.in ${CMAKE_BINARY_DIR}/bubble-shooter-under-wine
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE
+    @ONLY)
+
   # The build machine's icon packer, built by its own compiler.
   include(ExternalProject)
   set(host_tools ${CMAKE_BINARY_DIR}/host-tools)
