@@ -9,38 +9,72 @@
 #error "BUBBLE_VERSION, the project's version, comes from the build"
 #endif
 
-const char* const USAGE =
-    "Usage: bubble-shooter [OPTION]... [X-OPTION]...\n"
-    "A bubble-shooter game in one window, played with the mouse or the keyboard.\n"
-    "\n"
-    "Options:\n"
-    "  --marks          a mark on every bubble that tells its colour without colour\n"
-    "  --scale N        everything N times as large, for dense screens: a whole\n"
+// The help, in parts: how the scale is set, GLUT's options and the
+// environment differ between the desktops. Literals joined by the compiler,
+// so that the whole text is there before any other file's static
+// initialisation reads it.
+#define HELP_HEAD \
+    "A bubble-shooter game in one window, played with the mouse or the keyboard.\n" \
+    "\n" \
+    "Options:\n" \
+    "  --marks          a mark on every bubble that tells its colour without colour\n" \
+    "  --scale N        everything N times as large, for dense screens: a whole\n" \
     "                   number from 1 up to what fits on the screen; by default the\n"
-    "                   desktop's scale, GDK_SCALE or else Xft.dpi over 96\n"
-    "  -h, --help       print this help and exit\n"
-    "  --version        print the version and exit\n"
-    "X options, handed to GLUT as it takes them:\n"
-    "  -display DISPLAY, -geometry WxH+X+Y, -iconic, -direct, -indirect,\n"
+#define X11_USAGE_LINE "Usage: bubble-shooter [OPTION]... [X-OPTION]...\n"
+#define WINDOWS_USAGE_LINE "Usage: bubble-shooter [OPTION]... [GLUT-OPTION]...\n"
+#define X11_SCALE_AND_OPTIONS \
+    "                   desktop's scale, GDK_SCALE or else Xft.dpi over 96\n" \
+    "  -h, --help       print this help and exit\n" \
+    "  --version        print the version and exit\n" \
+    "X options, handed to GLUT as it takes them:\n" \
+    "  -display DISPLAY, -geometry WxH+X+Y, -iconic, -direct, -indirect,\n" \
     "  -gldebug, -sync\n"
-    "\n"
-    "Keys:\n"
-    "  mouse            aim; the left button fires\n"
-    "  Left, Right      turn the cannon 1 degree (0.1 degree while Shift is held, a\n"
-    "                   pixel or less: the aid's ring may stay in its cell for\n"
-    "                   several)\n"
-    "  Up               fire, once a press\n"
-    "  Down             point the cannon straight up\n"
-    "  f                full screen on and off (starts a new game)\n"
-    "  t                targeting aid on and off\n"
-    "  r                a new game\n"
-    "  q, Escape        quit\n"
-    "\n"
+#define WINDOWS_SCALE_AND_OPTIONS \
+    "                   scale Windows sets for the monitor (Settings, Display,\n" \
+    "                   Scale), lowered to what fits\n" \
+    "  -h, --help       print this help and exit\n" \
+    "  --version        print the version and exit\n" \
+    "GLUT options:\n" \
+    "  -iconic          start minimised\n" \
+    "  -gldebug         report OpenGL errors after every frame\n" \
+    "  -geometry WxH+X+Y  taken, and changes nothing: the game sizes its window\n"
+#define KEYS \
+    "\n" \
+    "Keys:\n" \
+    "  mouse            aim; the left button fires\n" \
+    "  Left, Right      turn the cannon 1 degree (0.1 degree while Shift is held, a\n" \
+    "                   pixel or less: the aid's ring may stay in its cell for\n" \
+    "                   several)\n" \
+    "  Up               fire, once a press\n" \
+    "  Down             point the cannon straight up\n" \
+    "  f                full screen on and off (starts a new game)\n" \
+    "  t                targeting aid on and off\n" \
+    "  r                a new game\n" \
+    "  q, Escape        quit\n" \
+    "\n" \
     "Environment:\n"
+#define X11_ENVIRONMENT \
     "  GDK_SCALE=N      the desktop's scale, where set (see --scale)\n"
-    "  BUBBLE_SHOOTER_DRAWING=damage|kept|straightforward\n"
-    "                   how frames are drawn, for bug reports; by default the game\n"
-    "                   chooses for the renderer\n";
+#define DRAWING \
+    "  BUBBLE_SHOOTER_DRAWING=damage|kept|straightforward\n" \
+    "                   how frames are drawn, for bug reports; by default the game\n" \
+    "                   chooses for the renderer\n"
+
+#ifdef _WIN32
+const Platform THIS_PLATFORM = Platform::Windows;
+#define THIS_USAGE WINDOWS_USAGE_LINE HELP_HEAD WINDOWS_SCALE_AND_OPTIONS KEYS DRAWING
+#else
+const Platform THIS_PLATFORM = Platform::X11;
+#define THIS_USAGE X11_USAGE_LINE HELP_HEAD X11_SCALE_AND_OPTIONS KEYS X11_ENVIRONMENT DRAWING
+#endif
+
+const char* usage(Platform platform) {
+    return platform == Platform::Windows
+               ? WINDOWS_USAGE_LINE HELP_HEAD WINDOWS_SCALE_AND_OPTIONS KEYS DRAWING
+               : X11_USAGE_LINE HELP_HEAD X11_SCALE_AND_OPTIONS KEYS X11_ENVIRONMENT DRAWING;
+}
+
+const char* const USAGE = THIS_USAGE;
 
 namespace {
 const char* const HINT = "Try 'bubble-shooter --help'.";
@@ -49,12 +83,19 @@ const char* const HINT = "Try 'bubble-shooter --help'.";
 // whole, in one pass from left to right, the first two taking the next
 // argument as their value whatever it looks like. A value missing at the end
 // is left to GLUT to report.
-bool glutOptionWithValue(const char* arg) {
-    return std::strcmp(arg, "-display") == 0 || std::strcmp(arg, "-geometry") == 0;
+// On Windows freeglut reads -geometry, -iconic and -gldebug as on X, but
+// -direct, -indirect and -sync do nothing there, and -display, which names
+// an X display, had it look for a display device of that name and warn on
+// standard error: those four are refused there like any unknown option.
+bool glutOptionWithValue(const char* arg, Platform platform) {
+    return (std::strcmp(arg, "-display") == 0 && platform == Platform::X11) || std::strcmp(arg, "-geometry") == 0;
 }
 
-bool glutOption(const char* arg) {
-    for (const char* name : {"-direct", "-indirect", "-iconic", "-gldebug", "-sync"})
+bool glutOption(const char* arg, Platform platform) {
+    for (const char* name : {"-iconic", "-gldebug"})
+        if (std::strcmp(arg, name) == 0) return true;
+    if (platform != Platform::X11) return false;
+    for (const char* name : {"-direct", "-indirect", "-sync"})
         if (std::strcmp(arg, name) == 0) return true;
     return false;
 }
@@ -76,7 +117,7 @@ bool scaleOption(const char* arg) {
 }
 }  // namespace
 
-CommandLine readCommandLine(int argc, char** argv) {
+CommandLine readCommandLine(int argc, char** argv, Platform platform) {
     CommandLine line;
     if (argc > 0) line.glutArguments.push_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
@@ -101,13 +142,13 @@ CommandLine readCommandLine(int argc, char** argv) {
         }
         if (std::strcmp(arg, "--marks") == 0) {
             line.colourMarks = true;
-        } else if (glutOptionWithValue(arg)) {
+        } else if (glutOptionWithValue(arg, platform)) {
             line.glutArguments.push_back(argv[i]);
             if (i + 1 < argc) {
                 line.glutArguments.push_back(argv[++i]);
                 if (std::strcmp(arg, "-display") == 0) line.display = argv[i];
             }
-        } else if (glutOption(arg)) {
+        } else if (glutOption(arg, platform)) {
             line.glutArguments.push_back(argv[i]);
         } else {
             return refuse(arg[0] == '-' ? "unknown option" : "unexpected argument", arg);

@@ -23,14 +23,21 @@ struct CommandLine {
     std::string refusal;
 };
 
+// The desktops the program is built for, which differ in the GLUT options
+// that do anything and in how the desktop's scale is set.
+enum class Platform { X11, Windows };
+// The one this build runs on.
+extern const Platform THIS_PLATFORM;
+
 // Reads the arguments from left to right; the first of --help, --version or
 // an argument neither the game nor GLUT takes decides, and what follows it is
-// not looked at.
-CommandLine readCommandLine(int argc, char** argv);
+// not looked at. GLUT's options are those that do something on the platform.
+CommandLine readCommandLine(int argc, char** argv, Platform platform = THIS_PLATFORM);
 
 // Answers a command other than Play: prints what it asks for, or the
 // refusal and the hint, and gives the exit status.
 int answer(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 
-// What --help prints.
+// What --help prints on a platform, and on this one.
+const char* usage(Platform platform);
 extern const char* const USAGE;

@@ -35,9 +35,16 @@ void enterFullScreen() {
     // cannon with them. Asked for now, while freeglut still counts the window
     // as not full screen, the move to the screen's corner comes right after
     // freeglut's own, in the same pass over the window's pending changes.
-    // Where a window manager does full screen, it places the window, and a
-    // move of ours could only get in its way.
-    if (!windowManagerDoesFullScreen()) glutPositionWindow(0, 0);
+    // The size, the screen's, is the one freeglut gives it: asked for as
+    // well, in the same pass, so that where freeglut would go to full screen
+    // in two steps (on Windows: the frame away, then the size) it takes one,
+    // and one size reaches the game. Where a window manager does full
+    // screen, it places the window, and a request of ours could only get in
+    // its way.
+    if (!windowManagerDoesFullScreen()) {
+        glutPositionWindow(0, 0);
+        glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+    }
 }
 
 void leaveFullScreen() {
@@ -46,6 +53,13 @@ void leaveFullScreen() {
 }
 
 void onReshape(int width, int height) {
+    // A window that shows no pixel at all is a minimised one (Windows gives
+    // a window started minimised, -iconic, its drawing area of 0 x 0 as the
+    // first size): no size to lay a board out for, and no cause to end the
+    // game as too small. The board stays as it is; the size the window is
+    // restored to comes as any other. A real window, however small, has at
+    // least one of its sides.
+    if (width == 0 && height == 0) return;
     windowHeight = height;
     windowWidth = width;
     // The board is laid out for the window's size in scene units; at scale 1

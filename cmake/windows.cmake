@@ -35,6 +35,16 @@ if(CMAKE_CROSSCOMPILING)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/in_prefix.sh ${BUBBLE_WINE_PREFIX}
       ${BUBBLE_WINE} ${BUBBLE_WINESERVER})
 
+  # What runs the game under Wine in a prefix of its own, for the
+  # end-to-end tests of a build for this machine (scripts/test hands them
+  # this file) and for the soak (the README): made with or without the
+  # tests, so that it is there right after scripts/package --windows.
+  set(BUBBLE_GAME_EXE ${CMAKE_BINARY_DIR}/bubble-shooter.exe)
+  set(BUBBLE_WINE_PREFIXES ${CMAKE_BINARY_DIR}/wine-prefixes)
+  configure_file(tests/windows/under_wine.sh.in ${CMAKE_BINARY_DIR}/bubble-shooter-under-wine
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE
+    @ONLY)
+
   # The build machine's icon packer, built by its own compiler.
   include(ExternalProject)
   set(host_tools ${CMAKE_BINARY_DIR}/host-tools)
@@ -51,7 +61,7 @@ if(CMAKE_CROSSCOMPILING)
   add_dependencies(icon_file host_tools)
 endif()
 
-add_library(bubble_desktop STATIC desktop/windows/desktop.cpp)
+add_library(bubble_desktop STATIC desktop/windows/desktop.cpp desktop/windows/pointer_moves.cpp)
 target_link_libraries(bubble_desktop PUBLIC bubble_desktop_base OpenGL::GL)
 
 # bubble_windows_program(TARGET): the game's program as Windows shows it.
@@ -78,4 +88,9 @@ function(bubble_windows_program target)
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.rc PROPERTIES
     OBJECT_DEPENDS "${ico};${BUBBLE_MANIFEST}")
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.rc)
+  if(MINGW)
+    # The linker's map says which members of each static library went into
+    # the program: the notices the zip carries are gathered from it.
+    target_link_options(${target} PRIVATE -Wl,-Map=${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  endif()
 endfunction()

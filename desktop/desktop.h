@@ -70,7 +70,8 @@ void releaseDesktop();
 void identifyWindow();
 // Leaves the window with the pointer events the game reads (position and
 // buttons), delivered to GLUT's callbacks as they always are, and nothing
-// more that could cost memory or time.
+// more that could cost memory or time. A motion reaches them only when the
+// pointer moves, not when the window appears or moves under a still one.
 void useCorePointerEvents();
 // Asks for a held key to be repeated as presses alone, with no release
 // between them. Returns whether that holds from now on: then every key
@@ -82,7 +83,7 @@ bool askForRepeatsAsPresses();
 
 // Whether a window manager takes windows to full screen itself. Where it
 // does not, glutFullScreen sizes the window to the screen, and the game
-// also moves it to the screen's top-left corner.
+// also asks, along with it, for the screen's top-left corner and its size.
 bool windowManagerDoesFullScreen();
 
 // Presents a part of the current GL context's back buffer in its window,

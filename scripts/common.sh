@@ -109,9 +109,9 @@ need_packages() {
 # is scripts/memcheck's). The README lists them, and a test holds it to these.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev zlib1g-dev libxi-dev)
 # The Windows build: the mingw-w64 cross compiler, Wine to run what it
-# builds, and what fetches and unpacks freeglut's Debian source package and
-# packs the zip.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev zip)
+# builds, what fetches and unpacks freeglut's Debian source package, and
+# what packs the zip and makes the installer.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev zip nsis)
 TEST_REQUIRED_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev man-db)
 TEST_OPTIONAL_PACKAGES=(libbenchmark-dev netpbm desktop-file-utils appstream dpkg-dev file lintian git openbox valgrind)
 TEST_PACKAGES=("${TEST_REQUIRED_PACKAGES[@]}" "${TEST_OPTIONAL_PACKAGES[@]}")

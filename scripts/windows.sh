@@ -88,11 +88,16 @@ build_windows() {
     cmake --build "$WINDOWS_GAME_BUILD" --target "$target" || die "the Windows build failed"
 }
 
-# Makes bubble-shooter-VERSION-windows-x86_64.zip in $WINDOWS_BUILD/package/
-# and prints its path: the program, a README.txt for its players, the game's
-# licence and freeglut's, which a program linked with it statically carries.
-# Its files, text in Windows' line ends, bear the time of the last commit
-# (or SOURCE_DATE_EPOCH), so the same commit gives the same zip.
+source "$ROOT/scripts/windows-notices.sh"
+
+# Makes bubble-shooter-VERSION-windows-x86_64.zip in $WINDOWS_BUILD/package/,
+# and beside it the installer of the same files,
+# bubble-shooter-VERSION-windows-x86_64-setup.exe (data/windows/installer.nsi),
+# and prints the zip's path: the program, a README.txt for its players, the
+# game's licence and the notices of all that the program links statically
+# (scripts/windows-notices.sh). Its files, text in Windows' line ends, bear
+# the time of the last commit (or SOURCE_DATE_EPOCH), so the same commit
+# gives the same zip.
 windows_zip() {
     if [ -f "$WINDOWS_GAME_BUILD/build.ninja" ]; then
         build_windows bubble-shooter
@@ -110,9 +115,32 @@ windows_zip() {
     "$strip" -o "$stage/bubble-shooter.exe" "$WINDOWS_GAME_BUILD/bubble-shooter.exe" || die "stripping the program failed"
     sed "s/@VERSION@/$version/; s/\$/\r/" "$ROOT/data/windows/README.txt" >"$stage/README.txt"
     sed 's/$/\r/' "$ROOT/LICENSE" >"$stage/LICENSE.txt"
-    sed 's/$/\r/' "$FREEGLUT_PREFIX/COPYING" >"$stage/LICENSE-freeglut.txt"
+    local source compiler
+    source="$(find "$FREEGLUT_DIR/source" -mindepth 1 -maxdepth 1 -type d -name 'freeglut-*' | head -n 1)"
+    compiler="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$WINDOWS_GAME_BUILD/CMakeCache.txt")"
+    freeglut_notices "$stage" "$WINDOWS_GAME_BUILD/bubble-shooter.map" "$FREEGLUT_DIR/build" "$source"
+    toolchain_notices "$stage" "$WINDOWS_GAME_BUILD/bubble-shooter.map" "$(basename "$compiler")"
+    local notice
+    for notice in "$stage"/LICENSE-*.txt; do sed -i 's/$/\r/' "$notice"; done
     local when="${SOURCE_DATE_EPOCH:-$(git -C "$ROOT" log -1 --format=%ct 2>/dev/null || date +%s)}"
     find "$stage" -exec touch -d "@$when" {} +
     (cd "$out" && TZ=UTC zip -q -X -r "$name.zip" "$name") || die "making the zip failed"
+    windows_installer "$stage" "$version" "$out/$name-setup.exe"
     echo "$out/$name.zip"
+}
+
+# Makes the installer OUT of the files in STAGE with makensis: the version
+# resource wants four numbers, and the installer lists the files it installs
+# and removes, in one include that says each file's name once.
+windows_installer() {
+    local stage="$1" version="$2" out="$3"
+    local files="$WINDOWS_BUILD/package/installer-files.nsh" file
+    : >"$files"
+    for file in $(cd "$stage" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort); do
+        printf '${FILE_ACTION} "${FROM}%s"\n' "$file" >>"$files"
+    done
+    local copyright
+    copyright="$(grep -m 1 '^Copyright' "$ROOT/LICENSE"); MIT licence"
+    rm -f "$out"
+    makensis -V2 -NOCD -DVERSION="$version" -DVERSION4="$version.0" -DSTAGE="$stage" -DFILES="$files"         -DICON="$WINDOWS_GAME_BUILD/bubble-shooter.ico" -DCOPYRIGHT="$copyright" -DOUTFILE="$out"         "$ROOT/data/windows/installer.nsi" >"$WINDOWS_BUILD/package/makensis.log" 2>&1         || { cat "$WINDOWS_BUILD/package/makensis.log" >&2; die "making the installer failed"; }
 }

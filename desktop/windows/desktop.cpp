@@ -88,7 +88,8 @@ void mendVanishedWindowManager() {
     // driver connects to that display), as do the Unix-like shells of
     // Windows that run an X server. So it is taken out of the C runtime's
     // table of the environment alone, which getenv reads, and Windows' own
-    // environment keeps it; -display still reaches glutInit.
+    // environment keeps it. (-display itself, X's option, is refused on
+    // Windows with the other options that do nothing there.)
     char** entry = _environ;
     while (entry != nullptr && *entry != nullptr && _strnicmp(*entry, "DISPLAY=", 8) != 0) ++entry;
     if (entry == nullptr || *entry == nullptr) return;
@@ -103,16 +104,19 @@ void releaseDesktop() {}
 // themselves.
 void identifyWindow() {}
 
-// Windows sends the pointer's position and buttons as it always does.
-void useCorePointerEvents() {}
-
 // Windows repeats a held key as key-downs alone, each marked as a repeat,
 // and sends the key-up once, when the key is let go.
 bool askForRepeatsAsPresses() { return true; }
 
 // freeglut takes the window to full screen itself, on the monitor that
-// holds most of it, from that monitor's corner.
-bool windowManagerDoesFullScreen() { return true; }
+// holds most of it, from that monitor's corner; but in two steps: it takes
+// the frame away first, and then sizes the window to the monitor when it
+// next goes over the window's pending changes. The first step alone gave
+// the game a reshape to the window's outer size, and so a game more than
+// on Linux. The shell's requests for the corner and a size, made with
+// glutFullScreen, are in the first pass: freeglut puts the monitor's
+// corner and size in their place and does both steps in one.
+bool windowManagerDoesFullScreen() { return false; }
 
 // WGL has no way to present a part of a window: the damage drawing hands
 // the frame to the kept one, which swaps.

@@ -61,14 +61,16 @@ TEST_P(CommandLineRun, PrintsExactlyThisAndEndsWithThisStatus) {
     EXPECT_EQ(program.err(), withAbsent(run.err, display));
 }
 
+Platform gamePlatform() { return gameIsForWindows() ? Platform::Windows : Platform::X11; }
+
 const std::string GLUT_CANNOT_OPEN =
     std::string("freeglut (") + gameProgram() + "): failed to open display 'ABSENT'\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineRun,
     ::testing::Values(
-        Invocation{"help", {"--help"}, 0, USAGE, ""},
-        Invocation{"short_help", {"-h"}, 0, USAGE, ""},
+        Invocation{"help", {"--help"}, 0, usage(gamePlatform()), ""},
+        Invocation{"short_help", {"-h"}, 0, usage(gamePlatform()), ""},
         Invocation{"version", {"--version"}, 0, "bubble-shooter " BUBBLE_VERSION "\n", ""},
         Invocation{"unknown_option", {"--bogus"}, 2, "",
             "bubble-shooter: unknown option '--bogus'\nTry 'bubble-shooter --help'.\n"},

@@ -12,7 +12,6 @@ TEST_F(FullScreen, FCoversTheScreenWithABoardForItAndBringsBackTheStartWindow) {
     const Rect screen = x->screen();
     type('f');
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
-    toFullScreenFrom(400, 600);
     model.fitWindow(screen.width, screen.height);
     ASSERT_EQ(model.board.cols, screen.width / CELL_SIZE);
     EXPECT_TRUE(showsGame(model));
@@ -34,7 +33,6 @@ TEST_F(FullScreen, LeavingItBringsBackTheStartWindowWhateverTheSizeBefore) {
     type('f');
     const Rect screen = x->screen();
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
-    toFullScreenFrom(600, 800);
     model.fitWindow(screen.width, screen.height);
     EXPECT_TRUE(showsGame(model));
     type('f');

@@ -189,10 +189,18 @@ void GameWindowTest::SetUp() {
     if (pointerAtStart) x->movePointer(pointerAtStart->first, pointerAtStart->second);
     program = std::make_unique<Program>(gameProgram(), xvfb->display(), arguments, environment);
     model = startedGame();
-    ASSERT_TRUE(waitUntil([&] { return (window = x->findWindow(WINDOW_TITLE)) != 0; }))
+    ASSERT_TRUE(waitUntil([&] { return (window = startsShown ? x->findWindow(WINDOW_TITLE) : managedWindow()) != 0; }))
         << "no window titled \"" << WINDOW_TITLE << "\"; stderr: " << program->err();
     opened_ = x->geometry(window);
-    ASSERT_TRUE(showsGame(model));
+    if (startsShown) {
+        ASSERT_TRUE(showsGame(model));
+    }
+}
+
+XWindow GameWindowTest::managedWindow() {
+    for (const unsigned long client : x->property(x->root(), "_NET_CLIENT_LIST"))
+        if (x->text(client, "WM_NAME") == WINDOW_TITLE) return client;
+    return 0;
 }
 
 Rect GameWindowTest::startWindow(int width, int height) const {
@@ -205,15 +213,6 @@ void GameWindowTest::resizeOrSkip(int width, int height, const std::function<boo
     // The X window takes the size at once either way.
     if (gameIsForWindows() && !waitUntil(seen))
         GTEST_SKIP() << "this Wine passes no X client's resize on to the Windows program";
-}
-
-void GameWindowTest::toFullScreenFrom(int width, int height) {
-    if (!gameIsForWindows()) return;
-    // The frame of the window that opened: its border on the left, right
-    // and below alike, its title bar and border above.
-    const int border = opened_.x - 100;
-    const int top = opened_.y - 50;
-    model.fitWindow((width + 2.0 * border) / scale, (height + top + border) / scale);
 }
 
 ::testing::AssertionResult GameWindowTest::opensAtStartPlace(int width, int height) const {

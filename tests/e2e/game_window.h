@@ -120,11 +120,9 @@ protected:
     // (Wine 8 does): where the program shows no sign of it (`seen`) by the
     // deadline, the Windows build's test is skipped, and says why.
     void resizeOrSkip(int width, int height, const std::function<bool()>& seen);
-    // Lays the model out as the program does on its way to full screen from
-    // a window of this size. On Windows freeglut takes the window's frame
-    // away before it resizes the window, and the drawing area first takes
-    // the frame's place: a new game at the window's outer size.
-    void toFullScreenFrom(int width, int height);
+    // The window titled as the game's among those the window manager keeps,
+    // shown or not; 0 where there is none.
+    XWindow managedWindow();
     // Whether the window opened at its start-up place, at this size.
     ::testing::AssertionResult opensAtStartPlace(int width, int height) const;
 
@@ -160,6 +158,10 @@ protected:
     int screenWidth = 1280;
     int screenHeight = 1024;
     std::string resources;
+    // Whether the window is to show the game as it opens; not when it
+    // starts minimised, whose test restores it first (SetUp then finds it
+    // among the window manager's windows).
+    bool startsShown = true;
     // The pixels a unit of the scene takes in the window: the scale the
     // program is expected to draw at, which frames and aims are read by.
     int scale = 1;

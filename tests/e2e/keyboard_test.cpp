@@ -13,14 +13,10 @@ namespace {
 class Keyboard : public GameWindowTest {
 protected:
     // The window opens at (100, 50) with no window manager, so the pointer
-    // is inside it from the start, at window (200, 300), and the keys go to
-    // it; no pointer event reaches the game. Windows, though, tells a window
-    // that opens under the pointer where it is, as if it had moved there: so
-    // there the pointer waits outside the window, and the window is given
-    // the focus.
-    Keyboard() {
-        if (!gameIsForWindows()) pointerAtStart = {300, 350};
-    }
+    // is inside it from the start and the keys go to it; no pointer event
+    // reaches the game. Under Wine the keys go to the window with Windows'
+    // focus, which it is given.
+    Keyboard() { pointerAtStart = {300, 350}; }
 
     void SetUp() override {
         GameWindowTest::SetUp();

@@ -67,7 +67,6 @@ TEST_F(AtScale2, FullScreenLaysTheBoardOutForTheScreenInUnits) {
     type('f');
     const Rect screen = x->screen();
     ASSERT_TRUE(hasGeometry(screen.width, screen.height, &screen));
-    toFullScreenFrom(800, 1200);
     model.fitWindow(screen.width / 2.0, screen.height / 2.0);
     ASSERT_EQ(model.board.cols, SCREEN_WIDTH / 2 / CELL_SIZE);
     EXPECT_TRUE(showsGame(model));

@@ -79,3 +79,33 @@ TEST_F(StartUp, TheSmallestWindowGetsABoardOfOneCellAndPlaysOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window that opens under a pointer that does not move is told of no
+// motion, on Windows as on X: the barrel starts level wherever the pointer
+// waits, and the first move takes the aim.
+class StillPointer : public GameWindowTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    StillPointer() { pointerAtStart = GetParam(); }
+};
+
+TEST_P(StillPointer, LeavesTheFirstFrameLevelUntilThePointerMoves) {
+    ASSERT_EQ(model.cannon.angle, 0.0);
+    EXPECT_TRUE(shows([&](const Image& i) { return barrelAlong(i, model.cannon, 0.0); }, "the barrel level"));
+    EXPECT_TRUE(showsGame(model));
+    // One pixel to the left, in the window's own coordinates.
+    const Rect at = x->geometry(window);
+    EXPECT_TRUE(aimAt(GetParam().first - at.x - 1, GetParam().second - at.y));
+    EXPECT_EQ(program->err(), "");
+}
+
+// Screen positions inside the window where it opens, with or without a
+// frame around it.
+INSTANTIATE_TEST_SUITE_P(Pointers, StillPointer,
+                         ::testing::Values(std::pair{250, 400}, std::pair{300, 300}, std::pair{150, 600}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "_" + std::to_string(info.param.second);
+                         });
+
+}  // namespace

@@ -59,4 +59,28 @@ TEST_F(WindowsFrameAtDpi192, LowersTheScaleTo1On1920x1260) {
     EXPECT_EQ(program->err(), "");
 }
 
+// X's own options do nothing on Windows: refused there like any unknown
+// option, before the banner, with no window; -display had freeglut warn on
+// standard error and play.
+class WindowsXOption : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(WindowsXOption, IsRefusedLikeAnyUnknownOption) {
+    // Wine shows even a program with no window a desktop, on an X server.
+    XvfbServer xvfb;
+    Program program(gameProgram(), xvfb.display(), GetParam());
+    const auto status = program.waitForExit(DEADLINE);
+    ASSERT_TRUE(status) << "still running";
+    EXPECT_EQ(*status, 2);
+    EXPECT_EQ(program.out(), "");
+    EXPECT_EQ(program.err(),
+              "bubble-shooter: unknown option '" + GetParam().front() + "'\nTry 'bubble-shooter --help'.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowsXOption,
+                         ::testing::Values(std::vector<std::string>{"-display", ":72"},
+                                           std::vector<std::string>{"-sync"},
+                                           std::vector<std::string>{"-direct"},
+                                           std::vector<std::string>{"-indirect"}),
+                         [](const auto& info) { return info.param.front().substr(1); });
+
 }  // namespace

@@ -122,7 +122,8 @@ install_package() {
 
 # 4. scripts/package --windows must make the zip from here: the program in
 # it a 64-bit Windows program that needs no DLL but Windows' own, beside
-# its README.txt and both licences.
+# its README.txt, the game's licence and the notices of what it links; and
+# the installer beside the zip.
 package_for_windows() {
     local zip
     zip="$(in_clone 'scripts/package --windows' | tail -n 1)" || return 1
@@ -131,8 +132,9 @@ package_for_windows() {
     name="$(basename "$stage")"
     local entries
     entries="$(inside sh -c "cd '$(dirname "$zip")' && zip -sf '$(basename "$zip")'" | sed -n "s|^ *$name/\(..*\)|\1|p" | sort | tr '\n' ' ')"
-    [ "$entries" = "LICENSE-freeglut.txt LICENSE.txt README.txt bubble-shooter.exe " ] \
+    [ "$entries" = "LICENSE-freeglut.txt LICENSE-mingw-w64.txt LICENSE.txt README.txt bubble-shooter.exe " ] \
         || { echo "the zip holds: $entries"; return 1; }
+    [ -f "$R${zip%.zip}-setup.exe" ] || { echo "no installer beside the zip"; return 1; }
     # file says it in the words of its release: "PE32+ executable (GUI)
     # x86-64" on Debian 12, "PE32+ executable for MS Windows 5.02 (GUI),
     # x86-64" on 13.

@@ -17,12 +17,13 @@ struct Read {
     std::optional<std::string> display;
 };
 
-Read read(std::vector<std::string> args) {
+// Read as on X, whose GLUT takes all its options, unless said otherwise.
+Read read(std::vector<std::string> args, Platform platform = Platform::X11) {
     args.insert(args.begin(), "bubble-shooter");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    Read r{readCommandLine(static_cast<int>(args.size()), argv.data()), {}, {}};
+    Read r{readCommandLine(static_cast<int>(args.size()), argv.data(), platform), {}, {}};
     if (r.line.command == Command::Play) {
         EXPECT_FALSE(r.line.glutArguments.empty());
         EXPECT_EQ(r.line.glutArguments.back(), nullptr);
@@ -114,6 +115,29 @@ TEST(CommandLine, ReadsOptionsAndHandsGlutItsOwn) {
     }
 }
 
+TEST(CommandLine, OnWindowsHandsGlutOnlyTheOptionsThatDoSomethingThere) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> glut;  // for Play
+        std::string refusal;
+    } cases[] = {
+        {{"-iconic", "--marks", "-gldebug", "-geometry", "300x400+0+0"},
+         {"bubble-shooter", "-iconic", "-gldebug", "-geometry", "300x400+0+0"}, ""},
+        {{"-display", ":5"}, {}, "bubble-shooter: unknown option '-display'"},
+        {{"-iconic", "-direct"}, {}, "bubble-shooter: unknown option '-direct'"},
+        {{"-indirect"}, {}, "bubble-shooter: unknown option '-indirect'"},
+        {{"-sync"}, {}, "bubble-shooter: unknown option '-sync'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const Read r = read(c.args, Platform::Windows);
+        EXPECT_EQ(r.line.command, c.refusal.empty() ? Command::Play : Command::Refuse);
+        EXPECT_EQ(r.glut, c.glut);
+        EXPECT_EQ(r.line.refusal, c.refusal);
+        EXPECT_EQ(r.display, std::nullopt);
+    }
+}
+
 TEST(CommandLine, WithoutEvenAProgramNameGlutGetsNothing) {
     char* none[] = {nullptr};
     const CommandLine line = readCommandLine(0, none);
@@ -143,16 +167,31 @@ TEST(CommandLine, AnswersWhatItIsAskedOnTheRightStreamWithTheRightStatus) {
     }
 }
 
-TEST(CommandLine, TheHelpNamesEveryOptionKeyAndTheDrawingsVariable) {
-    const std::string usage = USAGE;
-    for (const char* word : {"--marks", "--scale N", "GDK_SCALE", "Xft.dpi", "--help", "-h,", "--version", "-display", "-geometry", "-iconic",
-                             "-direct", "-indirect", "-gldebug", "-sync", "Left, Right", "Shift", "Up",
-                             "  f ", "  t ", "  r ", "q, Escape",
-                             "BUBBLE_SHOOTER_DRAWING=damage|kept|straightforward"})
-        EXPECT_NE(usage.find(word), std::string::npos) << word;
-    // Short enough for a terminal of 80 columns.
-    std::istringstream lines(usage);
-    for (std::string l; std::getline(lines, l);) EXPECT_LE(l.size(), 79u) << l;
+TEST(CommandLine, TheHelpNamesEveryOptionKeyAndVariableOfItsPlatformAndNoOther) {
+    const struct {
+        Platform platform;
+        std::vector<const char*> named, unnamed;
+    } platforms[] = {
+        {Platform::X11,
+         {"GDK_SCALE", "Xft.dpi", "-display", "-geometry", "-iconic", "-direct", "-indirect", "-gldebug", "-sync"},
+         {"Windows"}},
+        {Platform::Windows,
+         {"scale Windows sets", "-geometry", "-iconic", "-gldebug"},
+         {"GDK_SCALE", "Xft.dpi", "-display", "-direct", "-indirect", "-sync", "X options"}},
+    };
+    for (const auto& p : platforms) {
+        const std::string help = usage(p.platform);
+        SCOPED_TRACE(help);
+        for (const char* word : {"--marks", "--scale N", "--help", "-h,", "--version", "Left, Right", "Shift", "Up",
+                                 "  f ", "  t ", "  r ", "q, Escape",
+                                 "BUBBLE_SHOOTER_DRAWING=damage|kept|straightforward"})
+            EXPECT_NE(help.find(word), std::string::npos) << word;
+        for (const char* word : p.named) EXPECT_NE(help.find(word), std::string::npos) << word;
+        for (const char* word : p.unnamed) EXPECT_EQ(help.find(word), std::string::npos) << word;
+        // Short enough for a terminal of 80 columns.
+        std::istringstream lines(help);
+        for (std::string l; std::getline(lines, l);) EXPECT_LE(l.size(), 79u) << l;
+    }
 }
 
 }  // namespace
