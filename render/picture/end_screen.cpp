@@ -9,9 +9,6 @@
 
 namespace {
 void* const FONT = GLUT_BITMAP_HELVETICA_18;
-// How far the font's letters reach below a baseline and above it.
-constexpr double DESCENT = 5;
-constexpr double ASCENT = 18;
 // Around a line at the font's size, from where its baseline starts, in
 // whole pixels: every pixel its glyphs may set, which reach no more than a
 // pixel before the start or past the line's length.
@@ -115,9 +112,7 @@ void listEndScreen(double width, double height, std::vector<TextLine>& lines) {
     double y = height / 2;
     lines.clear();
     for (const char* text : texts) {
-        const double half = textLength(text) / 2.0;
-        const double x = width / 2;
-        lines.push_back({text, x, y, {x - half - MARGIN, y - DESCENT - MARGIN, x + half + MARGIN, y + ASCENT + MARGIN}});
+        lines.push_back({text, width / 2, y});
         y -= step;
     }
 }

@@ -1,19 +1,16 @@
 #pragma once
-// The end screen: three lines of yellow bitmap text centred on the window,
-// each with the box it may touch beside its drawing. GLUT's bitmap fonts come
+// The end screen: three lines of yellow bitmap text centred on the window.
+// GLUT's bitmap fonts come
 // in one size, so above scale 1 the lines are drawn at the font's size into a
 // corner of the back buffer, read back, and drawn again that many times as
 // large with glPixelZoom: the same letters, each pixel a square of pixels.
 #include <vector>
-
-#include "render/picture/geometry.h"
 
 // A line of bitmap text centred on x with its baseline at y.
 struct TextLine {
     const char* text = "";
     double x = 0;
     double y = 0;
-    Box bounds;
 };
 
 // The end screen's three lines, centred on a window of that size in units.

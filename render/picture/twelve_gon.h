@@ -6,15 +6,11 @@
 #include <cmath>
 
 #include "game/board.h"
-
-// The colours by colour number: 0 the grey of the shots indicator, 1 to 6
-// the bubble colours.
-extern const float Palette[7][3];
+#include "render/picture/palette.h"
 
 // The corners of a regular polygon of that many sides on the unit circle,
 // the first at angle 0 and one more repeating it, the angles j x 2 pi / sides
-// in double precision; worked out once, since a disc is drawn hundreds of
-// times a frame while a group falls.
+// in double precision.
 template <int Sides>
 struct UnitCorners {
     double x[Sides + 1];
@@ -27,6 +23,10 @@ struct UnitCorners {
         }
     }
 };
+
+// The unit 12-gon's corners, worked out once for every drawing, since a disc
+// is drawn hundreds of times a frame while a group falls.
+const UnitCorners<12>& twelveGon();
 
 // The 12-gon of radius BUBBLE_RADIUS about the current origin, its 13th
 // vertex repeating the first, handed over in that mode: as an outline
