@@ -8,6 +8,13 @@
 #include "game/game.h"
 #include "render/picture/geometry.h"
 
+// The barrel in the cannon's frame, before it is turned by the aim.
+constexpr Box BARREL = {0, -2.5, BARREL_LENGTH, 2.5};
+
+// The centre of the shots indicator's disc i, from the board's left edge:
+// it lies in column i, which is left of column 0 when i is negative.
+inline double indicatorDisc(double left, int i) { return left + (i + 0.5) * CELL_SIZE; }
+
 enum class PieceKind { Barrel, AimMarker, Bullet, FallingBubble, ShotsIndicator };
 
 // The shots indicator: a disc per shot left below the floor line, grey but
@@ -20,7 +27,7 @@ struct ShotsRow {
     int shots = 0;
     Cell next;
 
-    void draw(bool marks) const;
+    void draw(bool marks) const;  // render/immediate/pieces.cpp
 };
 
 struct Piece {
@@ -36,12 +43,13 @@ struct Piece {
     // Whether the two draw the same pixels.
     bool looksAs(const Piece& o) const;
     // Whether it draws nothing but Cell::drawDisc: a marked disc may leave
-    // texturing on for it (MarkedDiscRun, render/picture/marks.h).
+    // texturing on for it (MarkedDiscRun, render/immediate/marks.h).
     bool drawsOnlyDiscs() const {
         return kind == PieceKind::Bullet || kind == PieceKind::FallingBubble || kind == PieceKind::ShotsIndicator;
     }
     // Drawn by its record's own operation, the aim marker by
-    // Board::drawAimMarker on the board it is listed over.
+    // Board::drawAimMarker on the board it is listed over
+    // (render/immediate/pieces.cpp).
     void draw(const Board& board, bool marks, int pixelsPerUnit) const;
 };
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "render/picture/disc.h"
+#include "render/immediate/disc.h"
 #include "tests/render/gl_window.h"
 #include "tests/support/pixel_shape.h"
 

@@ -8,7 +8,7 @@
 // show the change. Every test runs at scale 1 and at scale 2. Aims of 0 and
 // 90 degrees are among them: the barrel is then a rectangle, which the
 // software renderer is quickest to draw differently (see Pacing
-// in render/renderer.h).
+// in render/immediate/renderer.h).
 #include <gtest/gtest.h>
 
 #include <GL/glut.h>
@@ -20,15 +20,15 @@
 #include <string>
 #include <vector>
 
-#include "render/renderer.h"
+#include "render/immediate/renderer.h"
 #include "tests/render/gl_window.h"
 
 namespace {
-long damageWholeFrames() { return testDrawings().damage.wholeFrames; }
-long damagePartFrames() { return testDrawings().damage.partFrames; }
+long damageWholeFrames() { return testDrawings().counts.damageWhole; }
+long damagePartFrames() { return testDrawings().counts.damageInPart; }
 // How many frames the damage drawing has drawn, whole or in part.
 long damageFrames() { return damageWholeFrames() + damagePartFrames(); }
-long keptBackgroundRedraws() { return testDrawings().kept.redraws; }
+long keptBackgroundRedraws() { return testDrawings().counts.keptRedraws; }
 
 // Every playing row full, the six colours in diagonal stripes so that every
 // colour meets every other.
@@ -488,7 +488,7 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
                 FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 0, 0});
         };
         const int perStart = 8;
-        testDrawings().damage.piecesPerFlush = perStart;
+        testDrawings().limits.piecesPerFlush = perStart;
         for (int i = 0; i < perStart; ++i) addOneOnTop();
         // Over the barrel wherever it points, the indicator's row below.
         for (int i = 0; i < 12; ++i)
@@ -510,7 +510,7 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
             }
         }
     }
-    testDrawings().damage.piecesPerFlush = 0;
+    testDrawings().limits.piecesPerFlush = 0;
 }
 
 // A window that was covered or hidden may have lost what it showed: the
@@ -582,7 +582,8 @@ TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
     for (const Lack& lack : {Lack{"no partial presents", true, false}, Lack{"no textures", false, true},
                              Lack{"neither", true, true}}) {
         SCOPED_TRACE(lack.name);
-        testDrawings().offers.withhold(lack.partialPresents, lack.textures);
+        testDrawings().limits.partialPresents = !lack.partialPresents;
+        testDrawings().limits.textures = !lack.textures;
         Game game = startedIn(400, 600, scale());
         for (const Scene& scene : scenes) {
             SCOPED_TRACE(scene.name);
@@ -602,5 +603,5 @@ TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
             expectSamePixels(plain, kept, "kept drawing");
         }
     }
-    testDrawings().offers.withhold(false, false);
+    testDrawings().limits = DrawingLimits{};
 }

@@ -1,5 +1,5 @@
 // What the drawing assumes of the renderer, as code.
-#include "render/renderer.h"
+#include "render/immediate/renderer.h"
 
 #include <GL/glut.h>
 

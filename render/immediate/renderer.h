@@ -64,7 +64,7 @@ Pacing pacingOf(int width, int height, double barrelAngle);
 // to draw just them again over its kept pixels, and for the damage drawing
 // to draw the frame in part: past these, drawing the board whole costs no
 // more. The comparison with the frame last presented lists changed cells up
-// to the larger (render/window/presented.h).
+// to the larger (render/immediate/presented.h).
 std::size_t mostCellsPatched(std::size_t cells);
 std::size_t mostCellsInPart(std::size_t cells);
 

@@ -1,7 +1,7 @@
 // The colour marks: six shapes told apart by their outline alone, each in
 // the ink, black or white, that stands out on its colour, and a black rim
 // that sets every marked disc off the window's white.
-#include "render/picture/marks.h"
+#include "render/immediate/marks.h"
 
 #include <GL/gl.h>
 
@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "render/picture/palette.h"
 #include "render/picture/twelve_gon.h"
 
 namespace {
