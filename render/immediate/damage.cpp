@@ -136,13 +136,12 @@ bool planDamageFrame(const FrameList& list, const FrameChange& change, const GlV
                      DamageState& damage, DrawingCounts& counts) {
     if (offers.presentPart == nullptr) return false;
     if (!view.gameUnits || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
+    // The first frame of a new view, which a new size of the window brings,
+    // is swapped (see showFrame).
+    if (!change.sameView) return false;
     DamagePlan& plan = damage.plan;
     planDamage(change, damage.holdsPresented, view, damage.width, damage.height, list, plan);
     if (plan.whole) {
-        // After a change of the view, or when nothing is known, the window
-        // may have a new size that the back buffer has yet to take, which
-        // it takes only at a swap (render/immediate/renderer.h).
-        if (!damage.holdsPresented || !change.sameView) catchUpWithWindowSize();
         damage.width = std::max(list.width, 1);
         damage.height = std::max(list.height, 1);
         ++counts.damageWhole;

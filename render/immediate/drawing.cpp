@@ -44,6 +44,20 @@ void showFrame(const FrameRecord& frame, FrameDrawing drawing, DrawingState& sta
     if (!state.limits.partialPresents) offers.presentPart = nullptr;
     if (!state.limits.textures) offers.textures = false;
 
+    // The first frame of a new view (the window's new size, full screen and
+    // back, another scale or context) is drawn as the straightforward
+    // drawing draws every frame, and swapped. Neither the kept texture nor
+    // the damage drawing's plan can save anything on it, and they would make
+    // the player wait for it; they are made on the frames after. And the GL
+    // gives the back buffer the window's new size only when it looks at the
+    // window again, at a swap (render/immediate/renderer.h): the swap
+    // presents the frame just drawn and leaves the back buffer of the
+    // window's size, so the damage drawing's next frame, drawn whole, can be
+    // presented from it.
+    if (!change.sameView) {
+        drawing = FrameDrawing::Straightforward;
+        ++state.counts.newViews;
+    }
     DamageState& damage = state.damage;
     // In part where the damage drawing can and only some tiles changed;
     // else whole, and presented whole by the damage drawing where it can.

@@ -36,6 +36,7 @@ struct DrawingCounts {
     long damageWhole = 0;  // frames the damage drawing drew and presented whole
     long damageInPart = 0; // and in part (none when nothing changed)
     long keptRedraws = 0;  // times the kept background was drawn afresh and kept
+    long newViews = 0;     // first frames of a new view, drawn afresh and swapped
 };
 
 // What a test may hold back from the drawings, to reach the paths taken on
