@@ -35,7 +35,8 @@ bool drawingNamed(const char* name, FrameDrawing& drawing);
 struct DrawingCounts {
     long damageWhole = 0;  // frames the damage drawing drew and presented whole
     long damageInPart = 0; // and in part (none when nothing changed)
-    long keptRedraws = 0;  // times the kept background was drawn afresh and kept
+    long keptRedraws = 0;  // times the kept background was drawn again, whole or its
+                           // changed cells, and kept
     long newViews = 0;     // first frames of a new view, drawn afresh and swapped
 };
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <vector>
 
+#include "desktop/desktop.h"
 #include "render/picture/palette.h"
 #include "render/picture/twelve_gon.h"
 
@@ -160,11 +161,14 @@ double onTexture(int picture, double fromCentre, int size) {
     return (picture * SIDE + SIDE / 2 + fromCentre * TEXELS + 0.5) / size;
 }
 
-// Made at the first marked disc, in the one GL context that the game, and
-// each drawing test, draws in.
+// Made at the first marked disc in each GL context, as texture names belong
+// to the context that made them: a test's second window, a context made
+// again, has none of the first's. A context left behind keeps its own.
 GLuint texture() {
     static GLuint name = 0;
-    if (name != 0) return name;
+    static const void* madeIn = nullptr;
+    if (name != 0 && madeIn == currentGlContext()) return name;
+    madeIn = currentGlContext();
     std::vector<Rgba> texels(static_cast<std::size_t>(WIDTH) * HEIGHT, Rgba{0, 0, 0, 0});
     for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour)
         for (int row = 0; row < 2; ++row)
