@@ -102,7 +102,7 @@ protected:
 TEST_F(ColourMarks, EachColourHasItsOwnMarkInTheGreyView) {
     for (const auto& [cx, cy] : {std::pair{100.0, 100.0}, std::pair{140.5, 100.5}}) {
         SCOPED_TRACE("centred at (" + std::to_string(cx) + ", " + std::to_string(cy) + ")");
-        std::vector<Shape> shapes(7, Shape(SIDE));
+        std::vector<Shape> shapes(BUBBLE_COLOURS + 1, Shape(SIDE));
         for (int colour = 0; colour <= BUBBLE_COLOURS; ++colour) {
             SCOPED_TRACE(colourName(colour));
             const Marked m = bothWays(colour, cx, cy);
@@ -168,7 +168,7 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
 
     // Each colour's mark as a lone disc shows it, centred on whole units as
     // every place above is.
-    std::vector<Shape> expected(7, Shape(SIDE));
+    std::vector<Shape> expected(BUBBLE_COLOURS + 1, Shape(SIDE));
     for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour)
         expected[colour] = drawnOn(lone(colour, 100, 100, true), 100, 100, disc(colour));
     for (const bool marks : {false, true}) {
