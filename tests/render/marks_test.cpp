@@ -4,7 +4,7 @@
 // out from each disc's own grey.
 #include <gtest/gtest.h>
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -247,13 +247,18 @@ TEST_F(ColourMarks, EachContextDrawsThemWithATextureOfItsOwn) {
     std::vector<Pixels> inFirst;
     for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) inFirst.push_back(lone(colour, 100.25, 100.5, true));
     const int first = glutGetWindow();
+    // Beside the first, so that it covers none of the window later tests read.
+    glutInitWindowPosition(GL_WINDOW_WIDTH, 0);
     const int second = glutCreateWindow("a second context");
+    glutInitWindowPosition(0, 0);
     laidOut(400, 600);
     for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) {
         SCOPED_TRACE(colourName(colour));
         expectSamePixels(inFirst[colour - 1], lone(colour, 100.25, 100.5, true), "in the second context");
     }
+    // GLUT destroys a window at its next event.
     glutDestroyWindow(second);
+    glutMainLoopEvent();
     glutSetWindow(first);
     laidOut(400, 600);
     for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) {
