@@ -13,19 +13,18 @@ Growth secondHalfGrowth(const std::vector<MemoryReading>& readings, double runMi
     const auto [first, last] = std::minmax_element(
         half.begin(), half.end(), [](const MemoryReading& a, const MemoryReading& b) { return a.minutes < b.minutes; });
     if (last->minutes - first->minutes < 2) return growth;
-    double meanT = 0, meanKib = 0;
-    for (const MemoryReading& r : half) {
-        meanT += r.minutes;
-        meanKib += static_cast<double>(r.kib);
-    }
-    meanT /= static_cast<double>(half.size());
-    meanKib /= static_cast<double>(half.size());
-    double covariance = 0, variance = 0;
-    for (const MemoryReading& r : half) {
-        covariance += (r.minutes - meanT) * (static_cast<double>(r.kib) - meanKib);
-        variance += (r.minutes - meanT) * (r.minutes - meanT);
+    std::vector<double> slopes;
+    for (std::size_t i = 0; i < half.size(); ++i)
+        for (std::size_t j = i + 1; j < half.size(); ++j)
+            if (half[j].minutes != half[i].minutes)
+                slopes.push_back(static_cast<double>(half[j].kib - half[i].kib) / (half[j].minutes - half[i].minutes));
+    const std::size_t middle = slopes.size() / 2;
+    std::nth_element(slopes.begin(), slopes.begin() + static_cast<std::ptrdiff_t>(middle), slopes.end());
+    growth.kibPerMinute = slopes[middle];
+    if (slopes.size() % 2 == 0) {
+        const double below = *std::max_element(slopes.begin(), slopes.begin() + static_cast<std::ptrdiff_t>(middle));
+        growth.kibPerMinute = (growth.kibPerMinute + below) / 2;
     }
     growth.judged = true;
-    growth.kibPerMinute = covariance / variance;
     return growth;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// How fast the soaked program's memory still grows: a straight line fitted
-// to the readings of the run's second half, so that a cache the GL driver
-// or the allocator fills once, early on, is not taken for a leak.
+// How fast the soaked program's memory still grows over the run's second
+// half, so that a cache the GL driver or the allocator fills once, early on,
+// is not taken for a leak.
 #include <cstddef>
 #include <vector>
 
@@ -18,6 +18,8 @@ struct Growth {
     double kibPerMinute = 0;
 };
 
-// The slope of the least-squares line through the readings taken at or
-// after half of RUN_MINUTES.
+// The slope, in KiB a minute, through the readings taken at or after half of
+// RUN_MINUTES: the median of the slopes between every two of them (the
+// Theil-Sen estimate), which one reading off the line, as when the heap's
+// top moves by a few pages just before it is read, does not tip.
 Growth secondHalfGrowth(const std::vector<MemoryReading>& readings, double runMinutes);

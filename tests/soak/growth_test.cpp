@@ -1,5 +1,5 @@
-// The soak's judgement of growth: a level reached early is no growth, a
-// steady leak is, whatever came before it.
+// The soak's judgement of growth: a level reached early is no growth, nor is
+// a reading off the line; a steady leak is, whatever came before it.
 #include "tests/soak/growth.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,10 @@ const Case CASES[] = {
     // Only the second half counts: what it ever was before minute 7.5
     // changes nothing.
     {"fell_then_level", 15, [](int m) { return m < 7 ? 95000L - 500L * m : 80000L; }, true, 0.0},
+    // A clean run's: the heap's top a few pages higher at the last reading
+    // alone, which tips a least-squares line by tens of KiB a minute.
+    {"one_high_reading_at_the_end", 15, [](int m) { return 90000L + (m == 15 ? 400L : 0L); }, true, 0.0},
+    {"noise_about_a_level", 15, [](int m) { return 90000L + (m % 3 == 0 ? 60L : m % 3 == 1 ? -60L : 0L); }, true, 0.0},
     {"too_short", 3, [](int m) { return 90000L + 1000L * m; }, false, 0.0},
 };
 

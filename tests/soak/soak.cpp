@@ -1,13 +1,13 @@
 // A soak of the real program: bubble-shooter on a private X server, driven
 // for a given time with real input (XTest), while its process is watched: it
 // must stay alive, write nothing to standard error, and its resident memory,
-// read in the same state once a minute, must not go on growing. What is
-// judged is the slope of a straight line fitted to the readings of the run's
-// second half (growth.h): the GL driver fills its caches in the first
-// minutes (it compiles code for each new kind of drawing it meets, and how
-// much depends on the input), and a level that grew by a mebibyte by then and
-// stays there is no leak, while a leak of a few bytes a frame goes on to the
-// end. A run shorter than about four minutes judges no memory.
+// read in the same state every half minute, must not go on growing. What is
+// judged is the slope through the readings of the run's second half
+// (growth.h): the GL driver fills its caches in the first minutes (it
+// compiles code for each new kind of drawing it meets, and how much depends
+// on the input), and a level that grew by a mebibyte by then and stays there
+// is no leak, while a leak of a few bytes a frame goes on to the end. A run
+// shorter than about four minutes judges no memory.
 //
 // The input is random and far denser than a player's (every kind of pointer
 // move, click and key, full screen, resizes), or with --pointer what hours
@@ -55,10 +55,12 @@ constexpr int SCREEN_HEIGHT = 1024;
 // The smallest window that does not end the program.
 constexpr int MIN_WIDTH = 20;
 constexpr int MIN_HEIGHT = 40;
-// The most the settled memory may still grow, in KiB a minute, over the
-// run's second half. Clean runs fit slopes within a few KiB a minute of zero
-// either way, the readings moving by some tens of KiB as the allocator's free
-// space comes and goes; a leak of 16 bytes a frame grows by hundreds.
+// The most the settled memory may still grow over the run's second half, in
+// KiB a minute: a leak's 15 MiB over an eight-hour day of play. A clean
+// run's readings, taken every half minute, move by up to a hundred KiB or
+// so either way as the allocator's free space comes and goes, and their
+// slope stays within a few KiB a minute of zero; 16 bytes lost each frame of
+// a 60 Hz display grow by about a hundred.
 constexpr double GROWTH_LIMIT_KIB_PER_MINUTE = 32;
 
 // Thrown, not exited, so that the program and the X server are stopped on
@@ -514,6 +516,8 @@ int run(int argc, char** argv) {
         if (halfwayMaps.empty() && at >= minutes / 2) halfwayMaps = residentByMapping(game.pid());
     };
     auto nextNote = start + milliseconds(60000);
+    // A reading between the minutes' too, for more of them in the fit.
+    auto nextHalfMinute = start + milliseconds(90000);
     auto nextCheck = start;
     Glide glide;
     glide.start(soak.where());
@@ -551,6 +555,12 @@ int run(int argc, char** argv) {
             soak.check();
             highest = std::max(highest, residentKiB(game.pid()));
             nextCheck = now + milliseconds(pointer ? 200 : 20);
+        }
+        if (measured && baseline >= 0 && now >= nextHalfMinute && now < nextNote) {
+            if (player.held) player.at(player.release, false);
+            read(soak.settledResidentKiB());
+            nextMotion = Clock::now();
+            nextHalfMinute += milliseconds(60000);
         }
         if (now >= nextNote) {
             std::printf("soak: %3ld min", secondsSince(start) / 60);
