@@ -1,7 +1,7 @@
 #pragma once
-// How fast the soaked program's memory still grows over the run's second
-// half, so that a cache the GL driver or the allocator fills once, early on,
-// is not taken for a leak.
+// Whether the soaked program's memory still grows at the end of the run: a
+// leak goes on growing to the end, while a cache that the GL driver or the
+// allocator fills once, early or late, steps up and stays.
 #include <cstddef>
 #include <vector>
 
@@ -12,14 +12,16 @@ struct MemoryReading {
 
 struct Growth {
     std::size_t readings = 0;  // those of the second half
-    // Fewer than three readings, or readings less than two minutes apart,
-    // are too few for a slope to mean anything.
+    // Each quarter needs four readings or more, over a minute and a half or
+    // more, for its slope to mean anything: with a reading every half minute,
+    // runs shorter than about seven minutes are not judged.
     bool judged = false;
     double kibPerMinute = 0;
 };
 
-// The slope, in KiB a minute, through the readings taken at or after half of
-// RUN_MINUTES: the median of the slopes between every two of them (the
-// Theil-Sen estimate), which one reading off the line, as when the heap's
-// top moves by a few pages just before it is read, does not tip.
+// The growth, in KiB a minute, over the second half of a run of RUN_MINUTES:
+// the slower of the slopes through its two quarters, each the median of the
+// slopes between every two of its readings (the Theil-Sen estimate). A leak
+// grows through both; a step that lies within one quarter, or between them,
+// leaves the other level; and one reading off the line tips neither.
 Growth secondHalfGrowth(const std::vector<MemoryReading>& readings, double runMinutes);

@@ -2,12 +2,13 @@
 // for a given time with real input (XTest), while its process is watched: it
 // must stay alive, write nothing to standard error, and its resident memory,
 // read in the same state every half minute, must not go on growing. What is
-// judged is the slope through the readings of the run's second half
-// (growth.h): the GL driver fills its caches in the first minutes (it
-// compiles code for each new kind of drawing it meets, and how much depends
-// on the input), and a level that grew by a mebibyte by then and stays there
-// is no leak, while a leak of a few bytes a frame goes on to the end. A run
-// shorter than about four minutes judges no memory.
+// judged is the growth through each quarter of the run's second half, the
+// slower of the two (growth.h): the GL driver fills its caches in the first
+// minutes (it compiles code for each new kind of drawing it meets, and how
+// much depends on the input), now and then in one step later on, and a level
+// that grew by a mebibyte by then and stays there is no leak, while a leak of
+// a few bytes a frame goes on to the end. A run shorter than about seven
+// minutes judges no memory.
 //
 // The input is random and far denser than a player's (every kind of pointer
 // move, click and key, full screen, resizes), or with --pointer what hours
@@ -58,9 +59,8 @@ constexpr int MIN_HEIGHT = 40;
 // The most the settled memory may still grow over the run's second half, in
 // KiB a minute: a leak's 15 MiB over an eight-hour day of play. A clean
 // run's readings, taken every half minute, move by up to a hundred KiB or
-// so either way as the allocator's free space comes and goes, and their
-// slope stays within a few KiB a minute of zero; 16 bytes lost each frame of
-// a 60 Hz display grow by about a hundred.
+// so either way as the allocator's free space comes and goes; 16 bytes lost
+// each frame of a 60 Hz display grow by about a hundred a minute.
 constexpr double GROWTH_LIMIT_KIB_PER_MINUTE = 32;
 
 // Thrown, not exited, so that the program and the X server are stopped on
@@ -558,7 +558,11 @@ int run(int argc, char** argv) {
         }
         if (measured && baseline >= 0 && now >= nextHalfMinute && now < nextNote) {
             if (player.held) player.at(player.release, false);
-            read(soak.settledResidentKiB());
+            const long kib = soak.settledResidentKiB();
+            read(kib);
+            std::printf("soak: %5.1f min, resident %ld KiB (%+ld KiB since the first minute)\n",
+                        readings.back().minutes, kib, kib - baseline);
+            std::fflush(stdout);
             nextMotion = Clock::now();
             nextHalfMinute += milliseconds(60000);
         }
@@ -625,8 +629,8 @@ int run(int argc, char** argv) {
                     "on the way; with library files %ld KiB\n",
                     final, final - baseline, highest, wholeRss);
     if (growth.judged)
-        std::printf("soak: growth over the second half, fitted to %zu readings: %+.1f KiB a minute "
-                    "(the limit is %.0f)\n",
+        std::printf("soak: growth over the second half, the slower of its two quarters' through %zu "
+                    "readings: %+.1f KiB a minute (the limit is %.0f)\n",
                     growth.readings, growth.kibPerMinute, GROWTH_LIMIT_KIB_PER_MINUTE);
     else if (measured)
         std::printf("soak: memory not judged: too few readings in the run's second half for a slope\n");
@@ -643,7 +647,7 @@ int run(int argc, char** argv) {
         std::printf("soak: where it grew over the second half:\n");
         printGrowth(halfwayMaps, finalMaps);
         char why[160];
-        std::snprintf(why, sizeof why, "resident memory still grew by %.1f KiB a minute in the second half, the limit is %.0f",
+        std::snprintf(why, sizeof why, "resident memory still grew by %.1f KiB a minute through the second half, the limit is %.0f",
                       growth.kibPerMinute, GROWTH_LIMIT_KIB_PER_MINUTE);
         fail(why);
     }
