@@ -20,9 +20,11 @@ endfunction()
 run("${CPACK_BUBBLE_STRIP}" --remove-section=.comment --remove-section=.note "${stage}/${CPACK_BUBBLE_PROGRAM}")
 
 # The copyright in Debian's machine-readable form in place of the plain
-# licence, and the changelog in Debian's; the changelog, the other documents
-# and the manual page compressed, without a time stamp in the gzip header,
-# so that the same sources give the same package.
+# licence (which scripts/package's build leaves out, and a build that
+# installs it, such as the one the package test packs, loses here), and the
+# changelog in Debian's; the changelog, the other documents and the manual
+# page compressed, without a time stamp in the gzip header, so that the same
+# sources give the same package.
 set(docdir "${stage}/${CPACK_BUBBLE_DOCDIR}")
 file(REMOVE "${docdir}/LICENSE")
 file(COPY ${CPACK_BUBBLE_DEBIAN_FILES} DESTINATION "${docdir}")

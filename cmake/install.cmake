@@ -8,6 +8,9 @@ set(BUBBLE_APP_ID org.example.bubble_shooter)
 # Debian keeps games apart from other programs, in /usr/games.
 set(BUBBLE_INSTALL_GAMESDIR games CACHE STRING "Where the game's executable is installed, under the prefix")
 set(BUBBLE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/bubble-shooter)
+# A distribution that gives the licence in a copyright file of its own, as
+# Debian does, wants no second copy beside it.
+option(BUBBLE_INSTALL_LICENSE "Install LICENSE in the documentation folder" ON)
 # Whatever the umask of whoever installs or packages it.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -24,7 +27,10 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${BUBBLE_APP_ID}.metainfo.xml DESTINAT
 # copyright) are made by debian_package.cmake when CPack packs.
 configure_file(data/bubble-shooter.6.in bubble-shooter.6 @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/bubble-shooter.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES LICENSE README.md NEWS DESTINATION ${BUBBLE_INSTALL_DOCDIR})
+install(FILES README.md NEWS DESTINATION ${BUBBLE_INSTALL_DOCDIR})
+if(BUBBLE_INSTALL_LICENSE)
+  install(FILES LICENSE DESTINATION ${BUBBLE_INSTALL_DOCDIR})
+endif()
 foreach(size ${BUBBLE_ICON_SIZES})
   install(FILES data/icons/${size}x${size}/bubble-shooter.png
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)

@@ -2,8 +2,7 @@
 # library that scripts/windows.sh builds from Debian's source package, or
 # one from a package manager), the desktop's Windows answers, and the
 # program's icon, manifest and version as its resources. A cross build runs
-# the build machine's own icon packer from tools/, and its tests under the
-# emulator the toolchain file found.
+# its tests under the emulator the toolchain file found.
 
 enable_language(RC)
 find_package(FreeGLUT CONFIG REQUIRED)
@@ -44,21 +43,6 @@ if(CMAKE_CROSSCOMPILING)
   configure_file(tests/windows/under_wine.sh.in ${CMAKE_BINARY_DIR}/bubble-shooter-under-wine
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE
     @ONLY)
-
-  # The build machine's icon packer, built by its own compiler.
-  include(ExternalProject)
-  set(host_tools ${CMAKE_BINARY_DIR}/host-tools)
-  ExternalProject_Add(host_tools
-    SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tools
-    BINARY_DIR ${host_tools}
-    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-    BUILD_COMMAND ${CMAKE_COMMAND} --build ${host_tools} --target icon_file
-    INSTALL_COMMAND ""
-    BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${host_tools}/icon_file)
-  add_executable(icon_file IMPORTED)
-  set_target_properties(icon_file PROPERTIES IMPORTED_LOCATION ${host_tools}/icon_file)
-  add_dependencies(icon_file host_tools)
 endif()
 
 add_library(bubble_desktop STATIC desktop/windows/desktop.cpp desktop/windows/pointer_moves.cpp)

@@ -85,16 +85,22 @@ apt_get() {
     return $status
 }
 
-# Installs those of the named Debian packages that are not installed yet,
-# through sudo when not root, and says which.
-need_packages() {
-    local missing=()
+# Sets MISSING to those of the named Debian packages that are not installed.
+missing_packages() {
+    MISSING=()
     local pkg
     for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$pkg")
+            MISSING+=("$pkg")
         fi
     done
+}
+
+# Installs those of the named Debian packages that are not installed yet,
+# through sudo when not root, and says which.
+need_packages() {
+    missing_packages "$@"
+    local missing=("${MISSING[@]}")
     [ ${#missing[@]} -eq 0 ] && return 0
     command -v apt-get >/dev/null || die "apt-get not found: install ${missing[*]} by hand"
     [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null || die "not root and no sudo: install ${missing[*]} by hand"
@@ -107,14 +113,21 @@ need_packages() {
 # do without, and the optional ones, without which the tests that need them
 # skip (the benchmarks are not built without Google Benchmark, and valgrind
 # is scripts/memcheck's). The README lists them, and a test holds it to these.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev zlib1g-dev libxi-dev)
+# The names are those of Debian 12 and 13 alike, none a transitional one. The
+# build itself asks nothing of pkgconf, nor of Mesa's drivers, which any GL
+# program's libraries bring in; the tests name them, since they find X's
+# libraries with the one and draw on Mesa's software renderers with the other.
+BUILD_PACKAGES=(g++ cmake ninja-build libglut-dev libglu1-mesa-dev libx11-dev zlib1g-dev libxi-dev)
 # The Windows build: the mingw-w64 cross compiler, Wine to run what it
 # builds, what fetches and unpacks freeglut's Debian source package, and
 # what packs the zip and makes the installer.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev zip nsis)
-TEST_REQUIRED_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev man-db)
+TEST_REQUIRED_PACKAGES=(libgtest-dev libgmock-dev pkgconf xvfb xauth libxtst-dev libgl1-mesa-dri man-db)
 TEST_OPTIONAL_PACKAGES=(libbenchmark-dev netpbm desktop-file-utils appstream dpkg-dev file lintian git openbox valgrind)
 TEST_PACKAGES=("${TEST_REQUIRED_PACKAGES[@]}" "${TEST_OPTIONAL_PACKAGES[@]}")
+# Of the optional ones, those that the end-to-end tests run: what
+# scripts/test-installed needs beyond the build's and the tests' own.
+E2E_OPTIONAL_PACKAGES=(netpbm openbox)
 
 # What the builds that scripts/test makes are configured with: a warning of
 # either compiler, of any release, stops the build, so that a run on a new

@@ -15,14 +15,17 @@
 #   2. that way, xvfb-run ... scripts/play: the game's window must come, and
 #      the game end with status 0 on "q" (drive-game.sh, with xdotool, which
 #      the check installs for itself);
-#   3. scripts/package --install must install the package, whose game then
+#   3. with the build's packages alone, as a packager builds: a build without
+#      GoogleTest must leave the tests out, say so, and build; one with
+#      -DBUBBLE_TESTS=ON must stop; a cross build for Linux must build;
+#   4. scripts/package --install must install the package, whose game then
 #      runs as in 2, and apt-get remove take it away again;
-#   4. scripts/package --windows must make the game's zip for Windows, a
+#   5. scripts/package --windows must make the game's zip for Windows, a
 #      64-bit Windows program in it that needs no DLL but Windows' own;
-#   5. scripts/test must pass;
-#   6. the end-to-end tests must pass against the game the package installs
+#   6. scripts/test must pass;
+#   7. the end-to-end tests must pass against the game the package installs
 #      (scripts/package --install, scripts/test-installed);
-#   7. with the package manager's lock held throughout (hold-package-lock.pl),
+#   8. with the package manager's lock held throughout (hold-package-lock.pl),
 #      installing must give up after PACKAGE_LOCK_WAIT seconds with an error
 #      that names the holder.
 #
@@ -48,7 +51,7 @@ usage() { die "usage: scripts/fresh-debian [--release CODENAME] [--hold-lock SEC
 
 say() { echo "$*" | tee -a "$LOG"; }
 
-STEPS=7
+STEPS=8
 NUMBER=0
 FAILED=()
 STEP=""
@@ -159,6 +162,7 @@ main() {
 
     step "scripts/play with no display" play_without_display
     step "the way it offers: the game on a virtual display, ended with q" play_on_virtual_display
+    step "a packager's builds: without GoogleTest, and a cross build" packager_builds
     step "scripts/package --install, the installed game, apt-get remove" install_package
     step "scripts/package --windows: the zip, its program Windows' alone" package_for_windows
     step "scripts/test" run_tests

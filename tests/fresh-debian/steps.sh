@@ -106,7 +106,30 @@ play_on_virtual_display() {
     apart "${INSIDE[@]}" bash -c "cd /root/bubble-shooter && ${offered% scripts/play} /root/drive-game.sh scripts/play" </dev/null
 }
 
-# 3. scripts/package --install must install the package, whose game then
+# 3. What a distribution's packager builds, while only the build's packages
+# are installed (scripts/play's): without GoogleTest a build leaves the tests
+# out, saying so in a line, and builds; -DBUBBLE_TESTS=ON then stops at
+# configuring; a cross build (for Linux, with the same compiler) builds, its
+# icon embedders built for the build machine.
+packager_builds() {
+    local found
+    found="$(inside dpkg-query -W -f='${Package} ' libgtest-dev 2>/dev/null)" || true
+    [ -z "$found" ] || { echo "GoogleTest is installed already: $found"; return 1; }
+    in_clone 'cmake -S . -B /tmp/nocheck -G Ninja >/tmp/nocheck.log 2>&1 && cmake --build /tmp/nocheck >>/tmp/nocheck.log 2>&1'         || { inside tail -n 30 /tmp/nocheck.log; echo "the build without GoogleTest failed"; return 1; }
+    local said
+    said="$(inside grep -c '^-- GoogleTest not found .*: the tests are not built$' /tmp/nocheck.log)" || true
+    [ "$said" = 1 ] || { echo "configuring did not say once that the tests are not built"; return 1; }
+    echo "| without GoogleTest: $(inside grep -o 'GoogleTest not found.*' /tmp/nocheck.log), and it builds"
+    ! in_clone 'cmake -S . -B /tmp/tests-on -G Ninja -DBUBBLE_TESTS=ON >/tmp/tests-on.log 2>&1'         || { echo "-DBUBBLE_TESTS=ON configured without GoogleTest"; return 1; }
+    echo "| -DBUBBLE_TESTS=ON stops at configuring: $(inside grep -o 'Could NOT find GTest' /tmp/tests-on.log | head -n 1)"
+    in_clone 'cmake -S . -B /tmp/cross -G Ninja -DCMAKE_SYSTEM_NAME=Linux >/tmp/cross.log 2>&1 && cmake --build /tmp/cross >>/tmp/cross.log 2>&1'         || { inside tail -n 30 /tmp/cross.log; echo "the cross build failed"; return 1; }
+    [ -x "$R/tmp/cross/host-tools/embed_icons" ] && [ -x "$R/tmp/cross/bubble-shooter" ] \
+        || { echo "the cross build made no build machine's embed_icons or no game"; return 1; }
+    echo "| a cross build (-DCMAKE_SYSTEM_NAME=Linux) builds, its icon embedders the build machine's"
+    inside rm -rf /tmp/nocheck /tmp/tests-on /tmp/cross
+}
+
+# 4. scripts/package --install must install the package, whose game then
 # runs as in 2, and apt-get remove take it away again: before the tests,
 # whose packages would hide one that the package lacks.
 install_package() {
@@ -120,7 +143,7 @@ install_package() {
     echo "| apt-get remove bubble-shooter took it away again"
 }
 
-# 4. scripts/package --windows must make the zip from here: the program in
+# 5. scripts/package --windows must make the zip from here: the program in
 # it a 64-bit Windows program that needs no DLL but Windows' own, beside
 # its README.txt, the game's licence and the notices of what it links; and
 # the installer beside the zip.
@@ -153,7 +176,7 @@ package_for_windows() {
     echo "| $(basename "$zip"): $entries; the program needs $dlls"
 }
 
-# 5. scripts/test must pass.
+# 6. scripts/test must pass.
 run_tests() {
     local status=0
     in_clone scripts/test 2>&1 | tee "$WORK/test.out" || status=$?
@@ -161,7 +184,7 @@ run_tests() {
     return $status
 }
 
-# 6. The end-to-end tests against the game the package installs, as a
+# 7. The end-to-end tests against the game the package installs, as a
 # distribution's tests of an installed package run them; then it goes again.
 test_installed() {
     in_clone 'scripts/package --install >/dev/null && scripts/test-installed' 2>&1 | tee "$WORK/installed.out" || return 1
@@ -169,7 +192,7 @@ test_installed() {
     inside apt-get -qq -y remove bubble-shooter || { echo "apt-get remove failed"; return 1; }
 }
 
-# 7. With the package manager's lock held for good, installing must give up
+# 8. With the package manager's lock held for good, installing must give up
 # after PACKAGE_LOCK_WAIT seconds with an error that names the holder.
 busy_for_good() {
     start_holder 300 || return 1

@@ -16,15 +16,18 @@ source "$(dirname "${BASH_SOURCE[0]}")/scratch_install.sh"
 
 app_id=org.example.bubble_shooter
 
-entry="$dest/usr/share/applications/$app_id.desktop"
+entry="$dest/$share/applications/$app_id.desktop"
 report="$(desktop-file-validate "$entry" 2>&1)" || fail "desktop-file-validate rejects the entry"
 [ -z "$report" ] || fail "desktop-file-validate: $report"
 
-metainfo="$dest/usr/share/metainfo/$app_id.metainfo.xml"
-for check in "validate --no-net $metainfo" "validate-tree --no-net $dest"; do
+metainfo="$dest/$share/metainfo/$app_id.metainfo.xml"
+# validate-tree reads a system's usr/share: the prefix stands in for usr.
+tree="$dest/.tree"
+mkdir "$tree" && ln -s "$dest/${prefix#/}" "$tree/usr"
+for check in "validate --no-net $metainfo" "validate-tree --no-net $tree"; do
     # shellcheck disable=SC2086
     report="$(appstreamcli $check 2>&1)" || fail "appstreamcli $check: $report"
-    ! grep -q '^ *[EW]:' <<<"$report" || fail "appstreamcli $check: $report"
+    ! grep -q '^ *[EW]:\|dir-no-metadata-found' <<<"$report" || fail "appstreamcli $check: $report"
 done
 
 exit $status

@@ -2,7 +2,9 @@
 # The README's five lists of Debian packages, to build, to test, the
 # optional ones, the Windows build's and the browser's, in that order, must be the lists that the scripts install
 # (scripts/common.sh, scripts/web.sh): a package added to one and not the other would leave
-# a distribution's build short of it, or the README asking for too much.
+# a distribution's build short of it, or the README asking for too much. So
+# must the Depends of the README's autopkgtest stanza be what
+# scripts/test-installed --no-install checks for, beside the package itself.
 #
 # check_readme.sh SOURCE_DIR
 source "$1/scripts/common.sh"
@@ -19,4 +21,12 @@ for i in "${!names[@]}"; do
         status=1
     }
 done
+needed=("${BUILD_PACKAGES[@]}" "${TEST_REQUIRED_PACKAGES[@]}" "${E2E_OPTIONAL_PACKAGES[@]}")
+depends="$(sed -n 's/^Depends: //p' "$1/README.md")"
+want="@, $(printf '%s, ' "${needed[@]}")"
+want="${want%, }"
+[ "$depends" = "$want" ] || {
+    echo "FAIL: the README's autopkgtest stanza depends on '$depends', not '$want'" >&2
+    status=1
+}
 exit $status

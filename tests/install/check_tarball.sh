@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The release's source tarball: scripts/package --source, run in two clones
 # of the last commit at different paths, under umask 022 and 077 and in two
-# time zones, must give the same bytes, named bubble-shooter-VERSION.tar.gz;
+# time zones, must give the same bytes, named bubble-shooter-VERSION.tar.gz,
+# without the files that .gitattributes leaves out (the CI's, git's own);
 # unpacked where there is no .git, it must configure as a distribution
 # configures it (no packaging tests), build, and pass its own tests, with
 # nothing to fetch.
@@ -41,7 +42,9 @@ mkdir "$work/unpacked"
 tar -xzf "${tarballs[0]}" -C "$work/unpacked" || { echo "FAIL: unpacking the tarball" >&2; exit 1; }
 tree="$work/unpacked/$name"
 [ -f "$tree/CMakeLists.txt" ] || { echo "FAIL: the tarball has no $name/CMakeLists.txt" >&2; exit 1; }
-[ ! -e "$tree/.git" ] || { echo "FAIL: the tarball has a .git" >&2; exit 1; }
+for left_out in .git .ci .gitignore .gitattributes; do
+    [ ! -e "$tree/$left_out" ] || { echo "FAIL: the tarball has $left_out" >&2; exit 1; }
+done
 rm -rf "$work/a" "$work/elsewhere"
 
 echo "Building $name from the tarball, with no .git"

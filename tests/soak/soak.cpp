@@ -1,17 +1,21 @@
 // A soak of the real program: bubble-shooter on a private X server, driven
 // for a given time with real input (XTest), while its process is watched: it
 // must stay alive, write nothing to standard error, and its resident memory,
-// measured in the same state after the first minute and at the end, must not
-// grow by a mebibyte. The first minute is left out because the GL driver
-// fills its caches then (it compiles code for each new kind of drawing it
-// meets); a run of a minute or less checks no memory.
+// read in the same state every half minute, must not go on growing. What is
+// judged is the growth through each quarter of the run's second half, the
+// slower of the two (growth.h): the GL driver fills its caches in the first
+// minutes (it compiles code for each new kind of drawing it meets, and how
+// much depends on the input), now and then in one step later on, and a level
+// that grew by a mebibyte by then and stays there is no leak, while a leak of
+// a few bytes a frame goes on to the end. A run shorter than about seven
+// minutes judges no memory.
 //
 // The input is random and far denser than a player's (every kind of pointer
 // move, click and key, full screen, resizes), or with --pointer what hours
 // of play with a fast mouse bring: the pointer gliding over the window at
 // RATE motion events a second (a mouse that reports 1000 times a second),
 // with clicks, drags and keys at a player's pace and the window kept at its
-// start-up size; there memory must grow by less than half a mebibyte.
+// start-up size.
 // The game is gameProgram(): BUBBLE_SHOOTER_PROGRAM's, or this build's. With
 // --checked the program runs under a memory checker (PROGRAM is the checker,
 // ARGs its options and the game), which judges its memory instead.
@@ -37,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/soak/growth.h"
 #include "tests/support/program.h"
 #include "tests/support/x_client.h"
 #include "tests/support/xvfb.h"
@@ -51,8 +56,12 @@ constexpr int SCREEN_HEIGHT = 1024;
 // The smallest window that does not end the program.
 constexpr int MIN_WIDTH = 20;
 constexpr int MIN_HEIGHT = 40;
-constexpr long GROWTH_LIMIT_KIB = 1024;
-constexpr long POINTER_GROWTH_LIMIT_KIB = 512;
+// The most the settled memory may still grow over the run's second half, in
+// KiB a minute: a leak's 15 MiB over an eight-hour day of play. A clean
+// run's readings, taken every half minute, move by up to a hundred KiB or
+// so either way as the allocator's free space comes and goes; 16 bytes lost
+// each frame of a 60 Hz display grow by about a hundred a minute.
+constexpr double GROWTH_LIMIT_KIB_PER_MINUTE = 32;
 
 // Thrown, not exited, so that the program and the X server are stopped on
 // the way out.
@@ -467,7 +476,6 @@ int run(int argc, char** argv) {
     // does its work when the program ends.
     const bool measured = length > warmUp && !checked;
     const auto patience = milliseconds(checked ? 180000 : 20000);
-    const long limit = pointer ? POINTER_GROWTH_LIMIT_KIB : GROWTH_LIMIT_KIB;
 
     XvfbServer server(SCREEN_WIDTH, SCREEN_HEIGHT);
     Program game(program, server.display(), args);
@@ -498,8 +506,18 @@ int run(int argc, char** argv) {
     const auto start = Clock::now();
     if (pointer && measured) showEveryKindOfFrame(soak, patience);
     long baseline = -1, highest = 0, motions = 0, motionsThisMinute = 0, insideThisMinute = 0;
-    std::map<std::string, long> baselineMaps;
+    // The settled readings, and where the memory lay at the first reading of
+    // the second half, to say where it grew when it grew too fast.
+    std::vector<MemoryReading> readings;
+    std::map<std::string, long> halfwayMaps;
+    const auto read = [&](long kib) {
+        const double at = std::chrono::duration<double>(Clock::now() - start).count() / 60;
+        readings.push_back({at, kib});
+        if (halfwayMaps.empty() && at >= minutes / 2) halfwayMaps = residentByMapping(game.pid());
+    };
     auto nextNote = start + milliseconds(60000);
+    // A reading between the minutes' too, for more of them in the fit.
+    auto nextHalfMinute = start + milliseconds(90000);
     auto nextCheck = start;
     Glide glide;
     glide.start(soak.where());
@@ -511,8 +529,8 @@ int run(int argc, char** argv) {
         if (measured && baseline < 0 && Clock::now() - start >= warmUp) {
             if (player.held) player.at(player.release, false);  // no button held while measuring
             baseline = soak.settledResidentKiB();
-            baselineMaps = residentByMapping(game.pid());
-            std::printf("soak: resident %ld KiB after %ld s, settled (the figure compared)\n", baseline,
+            read(baseline);
+            std::printf("soak: resident %ld KiB after %ld s, settled\n", baseline,
                         static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(warmUp).count()));
             nextMotion = Clock::now();
         }
@@ -538,6 +556,16 @@ int run(int argc, char** argv) {
             highest = std::max(highest, residentKiB(game.pid()));
             nextCheck = now + milliseconds(pointer ? 200 : 20);
         }
+        if (measured && baseline >= 0 && now >= nextHalfMinute && now < nextNote) {
+            if (player.held) player.at(player.release, false);
+            const long kib = soak.settledResidentKiB();
+            read(kib);
+            std::printf("soak: %5.1f min, resident %ld KiB (%+ld KiB since the first minute)\n",
+                        readings.back().minutes, kib, kib - baseline);
+            std::fflush(stdout);
+            nextMotion = Clock::now();
+            nextHalfMinute += milliseconds(60000);
+        }
         if (now >= nextNote) {
             std::printf("soak: %3ld min", secondsSince(start) / 60);
             if (!checked) {
@@ -545,6 +573,7 @@ int run(int argc, char** argv) {
                 // minute is measured.
                 if (player.held) player.at(player.release, false);
                 const long kib = measured ? soak.settledResidentKiB() : residentKiB(game.pid());
+                if (measured) read(kib);
                 nextMotion = Clock::now();
                 std::printf(", resident %ld KiB", kib);
                 if (baseline >= 0) std::printf(" (%+ld KiB since the first minute)", kib - baseline);
@@ -570,7 +599,9 @@ int run(int argc, char** argv) {
     soak.check();
     const long settled = soak.settledResidentKiB();
     const long final = measured ? settled : residentKiB(game.pid());
+    if (measured) read(final);
     const auto finalMaps = residentByMapping(game.pid());
+    const Growth growth = secondHalfGrowth(readings, minutes);
     const long wholeRss = statusKiB(game.pid(), "VmRSS");
 
     // Quit as a player would: the program must end at once with status 0.
@@ -594,9 +625,15 @@ int run(int argc, char** argv) {
                     soak.actions, soak.moves, soak.drags, soak.clicks, soak.keyPresses,
                     soak.fullScreens, soak.resizes);
     if (measured)
-        std::printf("soak: resident %ld KiB at the end (%+ld KiB), at most %ld KiB on the way; "
-                    "with library files %ld KiB\n",
+        std::printf("soak: resident %ld KiB at the end (%+ld KiB since the first minute), at most %ld KiB "
+                    "on the way; with library files %ld KiB\n",
                     final, final - baseline, highest, wholeRss);
+    if (growth.judged)
+        std::printf("soak: growth over the second half, the slower of its two quarters' through %zu "
+                    "readings: %+.1f KiB a minute (the limit is %.0f)\n",
+                    growth.readings, growth.kibPerMinute, GROWTH_LIMIT_KIB_PER_MINUTE);
+    else if (measured)
+        std::printf("soak: memory not judged: too few readings in the run's second half for a slope\n");
     else if (!checked)
         std::printf("soak: resident %ld KiB at the end, at most %ld KiB on the way (not compared: "
                     "the run is not longer than its first minute)\n",
@@ -606,11 +643,13 @@ int run(int argc, char** argv) {
         fail("\"q\" ended the program with status " + std::to_string(*status) +
              "; its standard error: " + game.err());
     if (!game.err().empty()) fail("the program wrote to standard error: " + game.err());
-    if (measured && final - baseline >= limit) {
-        std::printf("soak: where it grew:\n");
-        printGrowth(baselineMaps, finalMaps);
-        fail("resident memory grew by " + std::to_string(final - baseline) + " KiB, the limit is " +
-             std::to_string(limit));
+    if (growth.judged && growth.kibPerMinute >= GROWTH_LIMIT_KIB_PER_MINUTE) {
+        std::printf("soak: where it grew over the second half:\n");
+        printGrowth(halfwayMaps, finalMaps);
+        char why[160];
+        std::snprintf(why, sizeof why, "resident memory still grew by %.1f KiB a minute through the second half, the limit is %.0f",
+                      growth.kibPerMinute, GROWTH_LIMIT_KIB_PER_MINUTE);
+        fail(why);
     }
     std::printf("soak: passed\n");
     return 0;
