@@ -100,3 +100,8 @@ configure_file(data/web/index.html.in ${BUBBLE_PAGE}/index.html @ONLY)
 configure_file(data/web/manifest.webmanifest.in ${BUBBLE_PAGE}/manifest.webmanifest @ONLY)
 configure_file(data/web/sw.js.in ${BUBBLE_PAGE}/sw.js @ONLY)
 configure_file(LICENSE ${BUBBLE_PAGE}/LICENSE COPYONLY)
+# The licences of what the page carries: emscripten's runtime and the
+# libraries it compiles in, as Debian lists them.
+if(EXISTS /usr/share/doc/emscripten/copyright)
+  configure_file(/usr/share/doc/emscripten/copyright ${BUBBLE_PAGE}/LICENSE-emscripten COPYONLY)
+endif()
