@@ -8,6 +8,9 @@
 
 #include "render/picture/geometry.h"
 
+// The lines' yellow.
+constexpr float END_TEXT_COLOUR[3] = {1, 1, 0};
+
 // A line of bitmap text centred on x with its baseline at y.
 struct TextLine {
     const char* text = "";
@@ -16,6 +19,10 @@ struct TextLine {
     Box bounds;
 };
 
+// The width of a line in the end screen's font, in pixels at scale 1: from
+// GLUT's font on the desktop (end_screen_drawing.cpp), from the same font's
+// own table in the browser (render/webgl/).
+int lineLength(const char* text);
 // The end screen's three lines, centred on a window of that size in units.
 void listEndScreen(double width, double height, std::vector<TextLine>& lines);
 // The lines in yellow, at `pixelsPerUnit` pixels a pixel of the font: each

@@ -1,14 +1,9 @@
-// Each piece drawn over the board, with the box it may touch worked out from
-// the numbers its drawing uses.
+// Each piece drawn over the board, listed with the box it may touch worked
+// out from the numbers its drawing uses (piece_drawing.cpp draws them).
 #include "render/picture/pieces.h"
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "render/picture/disc.h"
-#include "render/picture/marks.h"
 
 namespace {
 Piece makePiece(PieceKind kind, double x, double y, const Cell& cell, const Box& bounds) {
@@ -20,9 +15,6 @@ Piece makePiece(PieceKind kind, double x, double y, const Cell& cell, const Box&
     piece.bounds = bounds;
     return piece;
 }
-
-// The barrel in the cannon's frame, before it is turned by the aim.
-constexpr Box BARREL = {0, -2.5, BARREL_LENGTH, 2.5};
 
 Piece barrel(const Cannon& cannon) {
     Piece piece = makePiece(PieceKind::Barrel, cannon.x, cannon.y, Cell{}, {cannon.x, cannon.y, cannon.x, cannon.y});
@@ -38,51 +30,13 @@ Piece barrel(const Cannon& cannon) {
     b = b.grown(MARGIN);
     return piece;
 }
-
-// The targeting aid's ring: the disc's outline about a cell's centre, in
-// the colour of the shot that would settle there, as wide as the floor line.
-void drawAimMarkerAt(double x, double y, int colour, bool marks, int pixelsPerUnit) {
-    glPushMatrix();
-    glTranslated(x, y, 0);
-    glColor3fv(Palette[colour]);
-    glLineWidth(LINE_WIDTH * static_cast<float>(pixelsPerUnit));
-    drawTwelveGon(GL_LINE_LOOP);
-    // The colour of the shot that would settle here, for those who cannot
-    // see it in the ring.
-    if (marks) drawColourMarkOnWhite(colour);
-    glPopMatrix();
-}
-
-// The shots indicator's disc i, from the board's left edge: its centre
-// lies in column i, which is left of column 0 when i is negative.
-double indicatorDisc(double left, int i) { return left + (i + 0.5) * CELL_SIZE; }
-
-// A disc per shot left, grey but for the last, which is in the next colour.
-void drawShotsRow(double left, double y, int shots, const Cell& next, bool marks) {
-    const Cell grey{0, 0};
-    for (int i = 0; i < shots - 1; ++i) drawDiscAt(grey, indicatorDisc(left, i), y, marks);
-    drawDiscAt(next, indicatorDisc(left, shots - 1), y, marks);
-}
 }  // namespace
 
-void Cannon::drawCannon() const {
-    glColor3f(0.25f, 0.25f, 0.25f);
-    glPushMatrix();
-    glTranslated(x, y, 0);
-    glRotated(angle, 0, 0, 1);
-    glRectd(BARREL.x0, BARREL.y0, BARREL.x1, BARREL.y1);
-    glPopMatrix();
-}
+double indicatorDisc(double left, int i) { return left + (i + 0.5) * CELL_SIZE; }
 
-void Board::drawAimMarker(const Bullet& probe, bool marks, int pixelsPerUnit) const {
-    const GridPos landing = landingOf(probe);
-    if (landing.isNone()) return;
-    const Point centre = cellCentre(landing.row, landing.col);
-    drawAimMarkerAt(centre.x, centre.y, probe.cell.colour, marks, pixelsPerUnit);
-}
-
-void Bullet::drawBullet(bool marks) const {
-    if (active) drawDiscAt(cell, x, y, marks);
+Box floorLineBounds(const Board& board) {
+    return {board.left - MARGIN, board.bottom - LINE_WIDTH / 2 - MARGIN, board.right + MARGIN,
+            board.bottom + LINE_WIDTH / 2 + MARGIN};
 }
 
 Piece shotsIndicatorOf(const Game& game) {
@@ -116,24 +70,4 @@ void listPieces(const Game& game, std::vector<Piece>& pieces) {
     for (const FallingBubble& b : game.fallingBubbles)
         pieces.push_back(makePiece(PieceKind::FallingBubble, b.x, b.y, b.cell, discBounds(b.x, b.y)));
     pieces.push_back(shotsIndicatorOf(game));
-}
-
-void Piece::draw(bool marks, int pixelsPerUnit) const {
-    switch (kind) {
-        case PieceKind::Barrel:
-            Cannon{x, y, angle}.drawCannon();
-            break;
-        case PieceKind::AimMarker:
-            drawAimMarkerAt(x, y, cell.colour, marks, pixelsPerUnit);
-            break;
-        case PieceKind::Bullet:
-            Bullet{cell, true, x, y, 0, 0}.drawBullet(marks);
-            break;
-        case PieceKind::FallingBubble:
-            drawDiscAt(cell, x, y, marks);
-            break;
-        case PieceKind::ShotsIndicator:
-            drawShotsRow(x, y, count, cell, marks);
-            break;
-    }
 }

@@ -8,6 +8,11 @@
 #include "game/game.h"
 #include "render/picture/geometry.h"
 
+// The barrel in the cannon's frame, before it is turned by the aim, and its
+// grey.
+constexpr Box BARREL = {0, -2.5, BARREL_LENGTH, 2.5};
+constexpr float BARREL_GREY = 0.25f;
+
 enum class PieceKind { Barrel, AimMarker, Bullet, FallingBubble, ShotsIndicator };
 
 struct Piece {
@@ -41,6 +46,12 @@ struct Piece {
 // The pieces of the game's frame of play, in the order they are drawn; the
 // targeting aid's probe is traced here, once a frame.
 void listPieces(const Game& game, std::vector<Piece>& pieces);
+// The centre of the shots indicator's disc i, from the board's left edge:
+// it lies in column i, which is left of column 0 when i is negative.
+double indicatorDisc(double left, int i);
+// The floor line's black, and what it may touch.
+constexpr float FLOOR_LINE_COLOUR[3] = {0, 0, 0};
+Box floorLineBounds(const Board& board);
 // The game's shots indicator: a disc per shot left below the floor line,
 // the last in the next colour.
 Piece shotsIndicatorOf(const Game& game);

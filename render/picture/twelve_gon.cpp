@@ -1,15 +1,5 @@
-// The 12-gon and the palette.
+// The 12-gon in GL 1.x.
 #include "render/picture/twelve_gon.h"
-
-const float Palette[7][3] = {
-    {0.5f, 0.5f, 0.5f},  // grey, the shots indicator
-    {1.0f, 0.0f, 0.0f},  // red
-    {0.0f, 1.0f, 0.0f},  // green
-    {0.0f, 0.0f, 1.0f},  // blue
-    {0.0f, 1.0f, 1.0f},  // cyan
-    {1.0f, 0.0f, 1.0f},  // magenta
-    {1.0f, 1.0f, 0.0f},  // yellow
-};
 
 namespace {
 const UnitCorners<12> twelveGon;
