@@ -6,21 +6,8 @@
 
 set(BUBBLE_PAGE ${PROJECT_BINARY_DIR}/page)
 
-# The list of a frame, which the WebGL drawing reads; its files also hold
-# the desktop's GL drawing of it, which the page never calls.
-add_library(bubble_picture STATIC
-  render/picture/frame.cpp
-  render/picture/twelve_gon.cpp
-  render/picture/marks.cpp
-  render/picture/disc.cpp
-  render/picture/board.cpp
-  render/picture/pieces.cpp
-  render/picture/end_screen.cpp)
-target_link_libraries(bubble_picture PUBLIC bubble_model)
-target_compile_options(bubble_picture PRIVATE ${BUBBLE_WARNINGS})
-
-# The WebGL drawing of the list, where its folder is in the tree.
-include(render/webgl/webgl.cmake OPTIONAL)
+# The WebGL drawing of the list, and the list's making.
+include(render/webgl/webgl.cmake)
 
 add_library(bubble_page_desktop STATIC
   desktop/web/desktop.cpp
@@ -33,14 +20,7 @@ add_executable(bubble-shooter
   app/web/window.cpp
   app/web/input.cpp
   render/render_web.cpp)
-target_link_libraries(bubble-shooter PRIVATE bubble_play bubble_picture bubble_page_desktop)
-if(TARGET bubble_webgl)
-  target_link_libraries(bubble-shooter PRIVATE bubble_webgl)
-else()
-  # Until the WebGL drawing is in, the desktop's GL calls in the list's
-  # files stay unresolved; the stand-in draws the clear alone.
-  target_link_options(bubble-shooter PRIVATE -sERROR_ON_UNDEFINED_SYMBOLS=0)
-endif()
+target_link_libraries(bubble-shooter PRIVATE bubble_play bubble_webgl bubble_page_desktop)
 target_compile_options(bubble-shooter PRIVATE ${BUBBLE_WARNINGS})
 set_target_properties(bubble-shooter PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BUBBLE_PAGE})
 target_link_options(bubble-shooter PRIVATE
@@ -100,8 +80,14 @@ configure_file(data/web/index.html.in ${BUBBLE_PAGE}/index.html @ONLY)
 configure_file(data/web/manifest.webmanifest.in ${BUBBLE_PAGE}/manifest.webmanifest @ONLY)
 configure_file(data/web/sw.js.in ${BUBBLE_PAGE}/sw.js @ONLY)
 configure_file(LICENSE ${BUBBLE_PAGE}/LICENSE COPYONLY)
-# The licences of what the page carries: emscripten's runtime and the
-# libraries it compiles in, as Debian lists them.
+# The licences of what the page carries: the end screen's font, from
+# freeglut; emscripten's runtime and the libraries it compiles in, as Debian
+# lists them.
+add_custom_command(OUTPUT ${BUBBLE_PAGE}/LICENSE-freeglut
+  COMMAND ${CMAKE_COMMAND} -E copy ${BUBBLE_FONT_LICENSE} ${BUBBLE_PAGE}/LICENSE-freeglut
+  DEPENDS ${BUBBLE_FONT_LICENSE}
+  VERBATIM)
+add_custom_target(page_licences ALL DEPENDS ${BUBBLE_PAGE}/LICENSE-freeglut)
 if(EXISTS /usr/share/doc/emscripten/copyright)
   configure_file(/usr/share/doc/emscripten/copyright ${BUBBLE_PAGE}/LICENSE-emscripten COPYONLY)
 endif()

@@ -8,6 +8,20 @@ WEB_PAGE="$WEB_GAME_BUILD/page"
 # The gzipped page's most, which a phone on a slow line fetches at the first visit.
 WEB_PAGE_MOST_GZIPPED=$((400 * 1024))
 
+# The end screen's font is freeglut's own, from its Debian source package,
+# which the Windows build fetches too (scripts/windows.sh): its unpacked
+# folder, fetched once.
+web_freeglut_source() {
+    source "$ROOT/scripts/windows.sh"
+    local found=("$FREEGLUT_DIR"/source/freeglut-*/src/fg_font_data.c)
+    if [ ! -f "${found[0]}" ]; then
+        fetch_freeglut_source >&2
+        found=("$FREEGLUT_DIR"/source/freeglut-*/src/fg_font_data.c)
+        [ -f "${found[0]}" ] || die "freeglut's source package has no src/fg_font_data.c"
+    fi
+    dirname "$(dirname "${found[0]}")"
+}
+
 # Configures build-web/ (again only when asked for other options) and builds
 # the page: build_web_game [CMAKE_OPTION...]
 build_web_game() {
@@ -16,8 +30,11 @@ build_web_game() {
     # Debian's does not look for where Debian keeps it.
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
     if [ ! -f "$WEB_GAME_BUILD/build.ninja" ] || [ $# -gt 0 ]; then
+        local freeglut
+        freeglut="$(web_freeglut_source)" || exit 1
         emcmake cmake -S "$ROOT" -B "$WEB_GAME_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DBUBBLE_TESTS=OFF -DBUBBLE_BENCH=OFF "$@" >/dev/null || die "configuring the page's build failed"
+            -DBUBBLE_TESTS=OFF -DBUBBLE_BENCH=OFF -DBUBBLE_FREEGLUT_SOURCE="$freeglut" "$@" >/dev/null \
+            || die "configuring the page's build failed"
     fi
     cmake --build "$WEB_GAME_BUILD" || die "the page's build failed"
 }
