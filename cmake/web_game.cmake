@@ -72,7 +72,8 @@ endforeach()
 # What the service worker keeps for playing offline: everything the page
 # loads. Its cache is named after the version, so that a new release's
 # worker fetches every file afresh and drops the old ones.
-set(page_files index.html bubble-shooter.js bubble-shooter.wasm manifest.webmanifest ${page_icons})
+# The folder's own address is the page's, as a server gives it.
+set(page_files "" index.html bubble-shooter.js bubble-shooter.wasm manifest.webmanifest ${page_icons})
 list(TRANSFORM page_files PREPEND "\"./" OUTPUT_VARIABLE quoted)
 list(TRANSFORM quoted APPEND "\"")
 list(JOIN quoted ", " BUBBLE_PAGE_FILES)

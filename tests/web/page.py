@@ -11,7 +11,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -66,6 +65,7 @@ class Server:
 
     def stop(self):
         stop(self.process)
+        self.process.stdout.close()
 
 
 class Browser:
@@ -166,7 +166,10 @@ class Browser:
         rows = []
         for y in range(height - 1, -1, -1):
             row = pixels[y * width * 4:(y + 1) * width * 4]
-            rows.append(bytes(b for i, b in enumerate(row) if i % 4 != 3))
+            rgb = bytearray(width * 3)
+            for channel in range(3):
+                rgb[channel::3] = row[channel::4]
+            rows.append(bytes(rgb))
         return width, height, rows
 
     def pixel(self, x, y):
@@ -176,9 +179,28 @@ class Browser:
             gl.readPixels(arguments[0], c.height - 1 - arguments[1], 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, p);
             return [p[0], p[1], p[2]];""", x, y))
 
-    def frames_drawn(self):
-        """Counts the browser's frames from now, by its own frame callback."""
-        self.run("window.framesSeen = 0; (function count() { window.framesSeen++; requestAnimationFrame(count); })();")
+    def frame_hash(self):
+        """A hash of what the canvas shows, cheap to take."""
+        return self.run("""
+            var c = document.getElementById('canvas'), gl = c.getContext('webgl');
+            var p = new Uint8Array(c.width * c.height * 4), h = 2166136261;
+            gl.readPixels(0, 0, c.width, c.height, gl.RGBA, gl.UNSIGNED_BYTE, p);
+            for (var i = 0; i < p.length; i += 4) h = Math.imul(h ^ (p[i] | p[i + 1] << 8 | p[i + 2] << 16), 16777619);
+            return [c.width, c.height, h >>> 0];""")
+
+    def settle(self, deadline=DEADLINE):
+        """Waits until the picture stands still over a few frames: a shot
+        landed and what fell gone."""
+        end = time.monotonic() + deadline
+        last = self.frame_hash()
+        still = 0
+        while still < 3:
+            if time.monotonic() > end:
+                raise AssertionError(f"the page's picture did not stand still in {deadline} s")
+            self.wait_frames(2)
+            now = self.frame_hash()
+            still = still + 1 if now == last else 0
+            last = now
 
     def wait_frames(self, count=3):
         """Waits for that many of the browser's frames to pass."""
@@ -222,14 +244,3 @@ class Browser:
         actions.pointer_action.pointer_up()
         actions.perform()
 
-
-def png(path, width, height, rows):
-    """Writes rows of RGB bytes as a PNG, for a person to look at."""
-    def chunk(kind, data):
-        body = kind + data
-        return len(data).to_bytes(4, "big") + body + zlib.crc32(body).to_bytes(4, "big")
-    raw = b"".join(b"\0" + row for row in rows)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", width.to_bytes(4, "big") + height.to_bytes(4, "big")
-                                             + b"\x08\x02\0\0\0")
-                  + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
