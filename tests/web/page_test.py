@@ -24,8 +24,10 @@ PROGRAM = os.environ.get("BUBBLE_SHOOTER_PROGRAM", os.path.join(page.ROOT, "buil
 # level apart; past two levels only this many pixels may differ.
 LEVELS = 2
 MOST_DIFFERING = 60
-# Where pictures are left to look at when a comparison fails, or always.
-PICTURES = os.environ.get("BUBBLE_SHOOTER_PICTURES", tempfile.gettempdir())
+# Where the pictures of a comparison that fails are left to look at; where
+# BUBBLE_SHOOTER_PICTURES names a folder, every comparison's are left there.
+KEEP_PICTURES = os.environ.get("BUBBLE_SHOOTER_PICTURES")
+PICTURES = KEEP_PICTURES or tempfile.gettempdir()
 
 
 def banner_lines():
@@ -85,12 +87,15 @@ class PageCase(unittest.TestCase):
         self.browser.settle()
         theirs = linux.picture()
         width, height, rows = self.browser.frame()
-        ours = os.path.join(PICTURES, f"page-{self.id().split('.')[-1]}-{what}.png")
+        ours = os.path.join(linux.folder, "page.png")
         compare.write_png(ours, width, height, rows)
         count = compare.count_differing(ours, theirs, LEVELS)
-        if count > MOST_DIFFERING:
-            shutil.copyfile(theirs, ours.replace(".png", "-linux.png"))
-            compare.write_difference(ours, theirs, LEVELS, ours.replace(".png", "-difference.png"))
+        if count > MOST_DIFFERING or KEEP_PICTURES:
+            kept = os.path.join(PICTURES, f"page-{self.id().split('.')[-1]}-{what}")
+            shutil.copyfile(ours, kept + ".png")
+            shutil.copyfile(theirs, kept + "-linux.png")
+            compare.write_difference(ours, theirs, LEVELS, kept + "-difference.png")
+            ours = kept + ".png"
         self.assertLessEqual(count, MOST_DIFFERING, f"{what}: {count} pixels differ by more than {LEVELS} levels "
                                                     f"from the Linux build's ({ours})")
 
