@@ -204,6 +204,14 @@ class FullScreen(PageCase):
         self.assertFalse(self.browser.run("return !!document.fullscreenElement"))
         linux.game.resize(400, 600)
         self.assertLooksAsLinux(linux, "back")
+        # Full screen left the browser's way (its Escape, which reaches no
+        # page) is left as with "f": the next "f" enters it again.
+        self.browser.key("f")
+        page.wait_for("full screen", lambda: self.browser.canvas_size()[:2] == screen)
+        self.browser.run("document.exitFullscreen()")
+        page.wait_for("the start size", lambda: self.browser.canvas_size() == [400, 600, 400, 600])
+        self.browser.key("f")
+        page.wait_for("full screen again", lambda: self.browser.canvas_size()[:2] == screen)
         self.assertNoErrors()
 
 
