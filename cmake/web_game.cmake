@@ -19,6 +19,7 @@ add_executable(bubble-shooter
   app/web/main.cpp
   app/web/window.cpp
   app/web/input.cpp
+  app/web/diagnostics.cpp
   render/render_web.cpp)
 target_link_libraries(bubble-shooter PRIVATE bubble_play bubble_webgl bubble_page_desktop)
 target_compile_options(bubble-shooter PRIVATE ${BUBBLE_WARNINGS})

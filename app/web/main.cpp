@@ -55,6 +55,7 @@ int main() {
     listenToPage();
     game.reset();
     fitCanvasToPage();
+    checkGLErrors("after initialization");
     // 0: at the browser's own rate, from its frame callback.
     emscripten_set_main_loop(onFrame, 0, 1);
     return 0;

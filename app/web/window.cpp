@@ -44,6 +44,7 @@ void fitCanvasToPage() {
     sizeCanvas(width, height, page.pixelRatio);
     pixelsPerUnit = scale;
     onReshape(width, height);
+    checkGLErrors("after projection");
 }
 
 void toggleFullScreen() {

@@ -300,6 +300,35 @@ class Offline(PageCase):
         linux = self.linux()
         self.assertLooksAsLinux(linux, "offline")
 
+    def test_a_new_release_replaces_the_kept_files(self):
+        folder = tempfile.mkdtemp(prefix="bubble-shooter-release-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        release = os.path.join(folder, "page")
+        shutil.copytree(page.PAGE, release)
+        server = page.Server(release)
+        self.addCleanup(server.stop)
+        self.browser.open(server.url)
+        kept = "return caches.keys().then(function(names) { return names.sort(); })"
+        first = page.wait_for("the files kept", lambda: self.browser.run(
+            "return navigator.serviceWorker.controller ? caches.keys() : []"))
+        self.assertEqual(len(first), 1)
+        # The next release: another version in the worker, another page.
+        version = first[0]
+        with open(os.path.join(release, "sw.js")) as worker:
+            text = worker.read()
+        self.assertIn(f'"{version}"', text)
+        with open(os.path.join(release, "sw.js"), "w") as worker:
+            worker.write(text.replace(f'"{version}"', '"bubble-shooter-99.0.0"'))
+        with open(os.path.join(release, "index.html")) as index:
+            text = index.read()
+        with open(os.path.join(release, "index.html"), "w") as index:
+            index.write(text.replace("<title>", '<meta name="release" content="99"><title>'))
+        self.browser.driver.refresh()
+        page.wait_for("the old release's files dropped", lambda: self.browser.run(kept) == ["bubble-shooter-99.0.0"])
+        self.browser.driver.refresh()
+        page.wait_for("the new page", lambda: self.browser.run(
+            "return !!document.querySelector('meta[name=release]')"))
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
