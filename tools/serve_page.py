@@ -3,7 +3,11 @@
 browser wants of its files (the .wasm's above all, which it compiles as it
 arrives only when it is said to be WebAssembly), and prints the address.
 
-Usage: serve_page.py FOLDER [PORT]   (PORT 0, the default: any free one)
+Usage: serve_page.py [--max-age SECONDS] FOLDER [PORT]   (PORT 0, the default: any free one)
+
+Every answer says that a browser must ask again before it uses its copy;
+with --max-age, that it may keep its copy that long without asking, as
+many a host's server says.
 """
 import functools
 import http.server
@@ -18,10 +22,13 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         ".js": "text/javascript",
     }
 
+    cache_control = "no-cache"
+
     def end_headers(self):
-        # Every request reaches the server, so that what the service worker
-        # keeps, not the browser's HTTP cache, is what plays offline.
-        self.send_header("Cache-Control", "no-cache")
+        # By default every request reaches the server, so that what the
+        # service worker keeps, not the browser's HTTP cache, is what plays
+        # offline.
+        self.send_header("Cache-Control", self.cache_control)
         super().end_headers()
 
     def log_message(self, format, *args):
@@ -29,10 +36,14 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    args = sys.argv[1:]
+    if len(args) >= 2 and args[0] == "--max-age" and args[1].isdigit():
+        PageHandler.cache_control = f"max-age={args[1]}"
+        args = args[2:]
+    if len(args) not in (1, 2) or (len(args) == 2 and not args[1].isdigit()):
         sys.exit(__doc__.strip())
-    folder = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) == 3 else 0
+    folder = args[0]
+    port = int(args[1]) if len(args) == 2 else 0
     handler = functools.partial(PageHandler, directory=folder)
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
         print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)

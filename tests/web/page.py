@@ -53,10 +53,12 @@ def stop(process):
 
 
 class Server:
-    """tools/serve_page.py on a free port of 127.0.0.1, serving a folder."""
+    """tools/serve_page.py on a free port of 127.0.0.1, serving a folder;
+    with max_age, letting the browser keep its copies that long unasked."""
 
-    def __init__(self, folder=PAGE):
-        self.process = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "serve_page.py"), folder],
+    def __init__(self, folder=PAGE, max_age=None):
+        caching = [] if max_age is None else ["--max-age", str(max_age)]
+        self.process = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "serve_page.py"), *caching, folder],
                                         stdout=subprocess.PIPE, text=True)
         self.url = self.process.stdout.readline().strip()
         if not self.url.startswith("http://127.0.0.1:"):
@@ -151,6 +153,14 @@ class Browser:
         return self.run("var c = document.getElementById('canvas'); var r = c.getBoundingClientRect();"
                         "return [c.width, c.height, r.width, r.height]")
 
+    def wait_for_game(self):
+        """Waits for the game to have made its drawing context and sized the
+        canvas, away from a canvas's default 300 x 150. Until then the canvas
+        is not looked into: a context asked for first would be the one the
+        game gets, without the drawing buffer kept between frames."""
+        wait_for("the game's canvas", lambda: self.run(
+            "var c = document.getElementById('canvas'); return c.width !== 300 || c.height !== 150"))
+
     def frame(self):
         """What the canvas shows, as (width, height, rows of RGB bytes from the
         top), read from its kept drawing buffer."""
@@ -206,6 +216,18 @@ class Browser:
         """Waits for that many of the browser's frames to pass."""
         self.run("window.framesWaited = 0; (function count() { if (++window.framesWaited < 1000) requestAnimationFrame(count); })();")
         wait_for(f"{count} frames", lambda: self.run("return window.framesWaited") >= count)
+
+    def record_defaults(self, *kinds):
+        """From now on, records of every event of those kinds whether the
+        page kept the browser from its own use of it (a scroll, a zoom)."""
+        self.run("""
+            window.defaultsKept = [];
+            for (const kind of arguments[0])
+                document.addEventListener(kind, (e) => window.defaultsKept.push([kind, e.defaultPrevented]));""",
+                 list(kinds))
+
+    def defaults_kept(self):
+        return [tuple(entry) for entry in self.run("return window.defaultsKept")]
 
     # --- Input ------------------------------------------------------------------
 

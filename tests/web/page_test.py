@@ -79,7 +79,7 @@ class PageCase(unittest.TestCase):
 
     def open(self, address=None):
         self.browser.open(self.server.url + (self.address if address is None else address))
-        page.wait_for("the first frame", lambda: self.browser.frame_hash()[2] != 0 and self.browser.canvas_size()[0] > 0)
+        self.browser.wait_for_game()
         self.browser.settle()
 
     def assertLooksAsLinux(self, linux, what):
@@ -222,12 +222,19 @@ class Touch(PageCase):
     def test_a_finger_aims_while_down_and_fires_as_it_lifts(self):
         linux = self.linux()
         self.open()
+        self.browser.record_defaults("touchstart", "touchmove", "touchend")
         self.browser.touch([(100, 400), (150, 300), (280, 250)])
         # One shot, where the finger lifted: no second from a mouse event
         # made of the touch.
         linux.steps("move 280 250", "click")
         self.assertLooksAsLinux(linux, "touch")
-        self.assertEqual(self.browser.run("return window.scrollY"), 0)
+        # The browser neither scrolls nor zooms under the finger, nor makes
+        # mouse events of it.
+        kept = self.browser.defaults_kept()
+        self.assertEqual({kind for kind, _ in kept}, {"touchstart", "touchmove", "touchend"})
+        self.assertTrue(all(prevented for _, prevented in kept), kept)
+        self.assertEqual(self.browser.run("return getComputedStyle(document.getElementById('canvas')).touchAction"),
+                         "none")
         self.assertNoErrors()
 
 
@@ -258,11 +265,12 @@ class Ending(PageCase):
                 self.browser.key(key)
                 page.wait_for("the page to say so", self.browser.said)
                 self.assertEqual(self.browser.said(), "The game has ended: reload the page to play again.")
-                # Its frames stopped: nothing more is drawn, and input
-                # reaches nothing.
+                # Its frames stopped: nothing more is drawn, and the keys
+                # are the browser's again (the game keeps Down from scrolling).
                 self.assertFalse(self.browser.run("return document.getElementById('canvas').offsetParent !== null"))
-                self.browser.key("t")
-                self.browser.wait_frames(3)
+                self.browser.record_defaults("keydown")
+                self.browser.key("\ue015")
+                self.assertEqual(self.browser.defaults_kept(), [("keydown", False)])
                 self.assertNoErrors()
 
     def test_a_fatal_error_is_shown_on_the_page_and_the_console(self):
@@ -297,6 +305,7 @@ class Offline(PageCase):
         self.browser.lines.clear()
         self.browser.driver.refresh()
         page.wait_for("the banner, offline", lambda: len(self.browser.logged()) >= len(banner_lines()))
+        self.browser.wait_for_game()
         linux = self.linux()
         self.assertLooksAsLinux(linux, "offline")
 
@@ -305,7 +314,9 @@ class Offline(PageCase):
         self.addCleanup(shutil.rmtree, folder, True)
         release = os.path.join(folder, "page")
         shutil.copytree(page.PAGE, release)
-        server = page.Server(release)
+        # A server that lets the browser keep what it fetched for an hour,
+        # as many a host's does: the new worker must fetch past that.
+        server = page.Server(release, max_age=3600)
         self.addCleanup(server.stop)
         self.browser.open(server.url)
         kept = "return caches.keys().then(function(names) { return names.sort(); })"
