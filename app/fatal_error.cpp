@@ -5,7 +5,6 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
 #endif
 
 void fatalError(const char* message) {
@@ -15,9 +14,9 @@ void fatalError(const char* message) {
 
 void endProcess(int status) {
 #ifdef __EMSCRIPTEN__
-    // The page's events would go on calling into a program that has ended.
-    emscripten_html5_remove_all_event_listeners();
-    emscripten_cancel_main_loop();
+    // In a browser exit alone returns to the page's frame loop, which goes
+    // on; ending the runtime stops it and takes away the page's event
+    // listeners, and the page says that the game has ended (Module.onExit).
     emscripten_force_exit(status);
 #endif
     std::exit(status);
