@@ -262,12 +262,18 @@ class Ending(PageCase):
         for key in ("q", "\ue00c"):
             with self.subTest(key=repr(key)):
                 self.open()
+                # A shot in flight, which frames after the end would move.
+                self.browser.move(200, 100)
+                self.browser.click()
                 self.browser.key(key)
+                ended = self.browser.frame_hash()
                 page.wait_for("the page to say so", self.browser.said)
                 self.assertEqual(self.browser.said(), "The game has ended: reload the page to play again.")
                 # Its frames stopped: nothing more is drawn, and the keys
                 # are the browser's again (the game keeps Down from scrolling).
                 self.assertFalse(self.browser.run("return document.getElementById('canvas').offsetParent !== null"))
+                self.browser.wait_frames(10)
+                self.assertEqual(self.browser.frame_hash(), ended)
                 self.browser.record_defaults("keydown")
                 self.browser.key("\ue015")
                 self.assertEqual(self.browser.defaults_kept(), [("keydown", False)])
