@@ -166,9 +166,12 @@ package_for_web() {
     local gzipped
     gzipped="$(in_clone 'source scripts/common.sh && source scripts/web_game.sh && web_page_gzipped_size build-web/page')" || return 1
     [ "$gzipped" -le $((400 * 1024)) ] || { echo "the page weighs $gzipped bytes gzipped"; return 1; }
-    # The server in a network of its own, stopped by its process id.
+    # The server in a network of its own, stopped by its process id: unshare,
+    # chroot, env, bash and scripts/play each exec the next, so the one
+    # process started here is the server in the end (apart, a function,
+    # would run in a subshell of its own).
     local out="$WORK/play-web.out" server
-    apart "${INSIDE[@]}" bash -c 'cd /root/bubble-shooter && exec scripts/play --web 8123' >"$out" 2>&1 &
+    unshare --net "${INSIDE[@]}" bash -c 'cd /root/bubble-shooter && exec scripts/play --web 8123' >"$out" 2>&1 &
     server=$!
     local deadline=$((SECONDS + 120)) page=""
     until grep -q '^http://127.0.0.1:8123/$' "$out"; do
