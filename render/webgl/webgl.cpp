@@ -290,4 +290,6 @@ void drawFrameWebGL(const FrameList& list) {
     remember(list);
 }
 
+void forgetDrawnFrame() { gl.known = false; }
+
 const WebGLFrame& lastWebGLFrame() { return gl.frame; }
