@@ -18,10 +18,14 @@ add_custom_command(OUTPUT end_screen_font.cpp "${BUBBLE_FONT_LICENSE}"
   COMMENT "Extracting the end screen's font from freeglut's font data"
   VERBATIM)
 
+# The list's making (render/picture/), and the drawing. Where a file of the
+# list still holds GL 1.x drawing, the link leaves that drawing out, unused.
 add_library(bubble_webgl STATIC
   render/picture/frame.cpp
   render/picture/palette.cpp
+  render/picture/twelve_gon.cpp
   render/picture/pieces.cpp
+  render/picture/board.cpp
   render/picture/end_screen.cpp
   render/picture/mark_texels.cpp
   render/window/board_snapshot.cpp

@@ -118,8 +118,8 @@ struct Rect {
 bool changedRects(const FrameList& list, std::vector<Rect>& rects) {
     const double s = list.pixelsPerUnit;
     std::vector<Box> boxes;
-    if (list.board != nullptr && !gl.board.sameAs(*list.board)) {
-        const Board& b = *list.board;
+    if (!gl.board.sameAs(list.board)) {
+        const Board& b = list.board;
         std::vector<GridPos> cells;
         if (!gl.board.sameGeometry(b) ||
             !gl.board.changedCells(b, static_cast<std::size_t>(b.rows) * static_cast<std::size_t>(b.cols) / 2, cells))
@@ -182,7 +182,7 @@ void remember(const FrameList& list) {
     gl.pixelsPerUnit = list.pixelsPerUnit;
     gl.lost = list.lost;
     gl.marks = list.marks;
-    if (list.board != nullptr && !gl.board.sameAs(*list.board)) gl.board.take(*list.board);
+    if (!gl.board.sameAs(list.board)) gl.board.take(list.board);
     gl.pieces.assign(list.pieces.begin(), list.pieces.end());
 }
 
