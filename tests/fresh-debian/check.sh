@@ -19,7 +19,9 @@
 #      runs as in 2, and apt-get remove take it away again;
 #   4. scripts/package --windows must make the game's zip for Windows, a
 #      64-bit Windows program in it that needs no DLL but Windows' own;
-#   5. scripts/test must pass;
+#   4b. scripts/package --web must make the page's zip, within 400 KiB
+#      gzipped, and scripts/play --web serve the page on 127.0.0.1;
+#   5. scripts/test must pass (the page's tests in headless Chromium among them);
 #   6. the end-to-end tests must pass against the game the package installs
 #      (scripts/package --install, scripts/test-installed);
 #   7. with the package manager's lock held throughout (hold-package-lock.pl),
@@ -48,7 +50,7 @@ usage() { die "usage: scripts/fresh-debian [--release CODENAME] [--hold-lock SEC
 
 say() { echo "$*" | tee -a "$LOG"; }
 
-STEPS=7
+STEPS=8
 NUMBER=0
 FAILED=()
 STEP=""
@@ -161,6 +163,7 @@ main() {
     step "the way it offers: the game on a virtual display, ended with q" play_on_virtual_display
     step "scripts/package --install, the installed game, apt-get remove" install_package
     step "scripts/package --windows: the zip, its program Windows' alone" package_for_windows
+    step "scripts/package --web: the page's zip; scripts/play --web serves it" package_for_web
     step "scripts/test" run_tests
     step "the end-to-end tests of the installed package" test_installed
     step "a package manager that stays busy: installing gives up after 5 s" busy_for_good

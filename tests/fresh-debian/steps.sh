@@ -151,6 +151,35 @@ package_for_windows() {
     echo "| $(basename "$zip"): $entries; the program needs $dlls"
 }
 
+# 4b. scripts/package --web must make the page's zip from here, its files
+# within 400 KiB gzipped, and scripts/play --web serve the page on
+# 127.0.0.1, saying where.
+package_for_web() {
+    local zip
+    zip="$(in_clone 'scripts/package --web' | tail -n 1)" || return 1
+    [[ "$zip" == */bubble-shooter-*-web.zip ]] && [ -f "$R$zip" ] || { echo "no zip: $zip"; return 1; }
+    local name entries
+    name="$(basename "${zip%.zip}")"
+    entries="$(inside sh -c "cd '$(dirname "$zip")' && zip -sf '$(basename "$zip")'" | sed -n "s|^ *$name/\(..*[^/]\)$|\1|p" | sort | tr '\n' ' ')"
+    local want="LICENSE LICENSE-emscripten LICENSE-freeglut bubble-shooter.js bubble-shooter.wasm icons/128.png icons/256.png icons/32.png icons/48.png icons/64.png index.html manifest.webmanifest sw.js "
+    [ "$entries" = "$want" ] || { echo "the zip holds: $entries"; return 1; }
+    local gzipped
+    gzipped="$(in_clone 'source scripts/common.sh && source scripts/web_game.sh && web_page_gzipped_size build-web/page')" || return 1
+    [ "$gzipped" -le $((400 * 1024)) ] || { echo "the page weighs $gzipped bytes gzipped"; return 1; }
+    # The server in a network of its own, stopped by its process id.
+    local out="$WORK/play-web.out" server
+    apart "${INSIDE[@]}" bash -c 'cd /root/bubble-shooter && exec scripts/play --web 8123' >"$out" 2>&1 &
+    server=$!
+    local deadline=$((SECONDS + 120)) page=""
+    until grep -q '^http://127.0.0.1:8123/$' "$out"; do
+        [ $SECONDS -lt $deadline ] && kill -0 "$server" 2>/dev/null || { echo "scripts/play --web said: $(cat "$out")"; kill "$server" 2>/dev/null; return 1; }
+        sleep 0.2
+    done
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null || true
+    echo "| $(basename "$zip"): $entries; $gzipped bytes gzipped; scripts/play --web: $(grep -m1 '^http' "$out")"
+}
+
 # 5. scripts/test must pass.
 run_tests() {
     local status=0

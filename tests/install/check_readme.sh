@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The README's four lists of Debian packages, to build, to test, the
-# optional ones and the Windows build's, in that order, must be the lists that the scripts install
+# The README's six lists of Debian packages, to build, to test, the
+# optional ones, the Windows build's and the page's (to build, to test), in that order, must be the lists that the scripts install
 # (scripts/common.sh): a package added to one and not the other would leave
 # a distribution's build short of it, or the README asking for too much.
 #
@@ -9,7 +9,7 @@ source "$1/scripts/common.sh"
 set +e
 status=0
 mapfile -t lines < <(sed -n 's/^apt-get install //p' "$1/README.md")
-names=(BUILD_PACKAGES TEST_REQUIRED_PACKAGES TEST_OPTIONAL_PACKAGES WINDOWS_PACKAGES)
+names=(BUILD_PACKAGES TEST_REQUIRED_PACKAGES TEST_OPTIONAL_PACKAGES WINDOWS_PACKAGES WEB_GAME_PACKAGES WEB_GAME_TEST_PACKAGES)
 [ ${#lines[@]} -eq ${#names[@]} ] || { echo "FAIL: the README has ${#lines[@]} apt-get install lines, not ${#names[@]}" >&2; exit 1; }
 for i in "${!names[@]}"; do
     declare -n list="${names[i]}"
