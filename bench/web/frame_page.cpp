@@ -13,6 +13,15 @@
 #include "render/webgl/webgl.h"
 
 namespace {
+// clang-format off
+// A setting of the page's address (index.html reads them), 0 where absent.
+EM_JS(int, benchSetting, (const char* name), {
+    return Number(new URLSearchParams(location.search).get(UTF8ToString(name)) || 0);
+});
+// One frame drawn, with the time it took and its draw calls.
+EM_JS(void, reportFrame, (double spent, int calls), { benchFrame(spent, calls); });
+// clang-format on
+
 enum class Mode { Game, Whole, Bare };
 
 Mode mode = Mode::Game;
@@ -36,15 +45,15 @@ void frame() {
         calls = lastWebGLFrame().drawCalls;
     }
     const double spent = emscripten_get_now() - start;
-    EM_ASM({ benchFrame($0, $1); }, spent, calls);
+    reportFrame(spent, calls);
 }
 }  // namespace
 
 int main() {
-    mode = static_cast<Mode>(EM_ASM_INT({ return benchSetting("mode"); }));
-    kind = &FRAME_KINDS[EM_ASM_INT({ return benchSetting("kind"); })];
-    windowWidth = EM_ASM_INT({ return benchSetting("width"); });
-    windowHeight = EM_ASM_INT({ return benchSetting("height"); });
+    mode = static_cast<Mode>(benchSetting("mode"));
+    kind = &FRAME_KINDS[benchSetting("kind") % 4];
+    windowWidth = benchSetting("width");
+    windowHeight = benchSetting("height");
     emscripten_set_canvas_element_size("#canvas", windowWidth, windowHeight);
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
