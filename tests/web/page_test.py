@@ -79,7 +79,10 @@ class PageCase(unittest.TestCase):
 
     def open(self, address=None):
         self.browser.open(self.server.url + (self.address if address is None else address))
-        page.wait_for("the first frame", lambda: self.browser.frame_hash()[2] != 0 and self.browser.canvas_size()[0] > 0)
+        # A canvas not drawn yet reads black; a game's first frame never is
+        # in its lower-left corner, white beside the shots indicator.
+        page.wait_for("the first frame", lambda: self.browser.canvas_size()[0] > 0 and
+                      self.browser.pixel(0, self.browser.canvas_size()[1] - 1) != (0, 0, 0))
         self.browser.settle()
 
     def assertLooksAsLinux(self, linux, what):
