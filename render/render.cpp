@@ -58,7 +58,7 @@ void drawScene() {
     drawPlay(list);
 }
 
-void drawShotsIndicator() { shotsIndicatorOf(game).draw(colourMarks, pixelsPerUnit); }
+void drawShotsIndicator() { shotsIndicatorOf(game).draw(colourMarks); }
 
 void drawEndScreen() {
     std::vector<TextLine> lines;

@@ -115,9 +115,10 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev zip)
 # The page: Debian's emscripten (with the node it runs under) builds it,
 # with the end screen's font from freeglut's source package (dpkg-dev
 # unpacks it); zip packs it; its tests drive Debian's Chromium through
-# chromium-driver.
+# chromium-driver, and the Linux build they are held to through xdotool,
+# taking its window with ImageMagick's import (tests/web/reference.py).
 WEB_GAME_PACKAGES=(emscripten dpkg-dev zip)
-WEB_GAME_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+WEB_GAME_TEST_PACKAGES=(chromium chromium-driver python3-selenium xdotool imagemagick)
 TEST_REQUIRED_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth libxtst-dev man-db)
 TEST_OPTIONAL_PACKAGES=(libbenchmark-dev netpbm desktop-file-utils appstream dpkg-dev file lintian git openbox valgrind)
 TEST_PACKAGES=("${TEST_REQUIRED_PACKAGES[@]}" "${TEST_OPTIONAL_PACKAGES[@]}")

@@ -8,6 +8,7 @@
 #include "app/web/web_shell.h"
 #include "desktop/desktop.h"
 #include "desktop/web/page.h"
+#include "render/webgl/webgl.h"
 
 std::optional<int> askedScale;
 
@@ -42,6 +43,8 @@ void fitCanvasToPage() {
         return;
     fitted = CanvasFit{width, height, page.pixelRatio};
     sizeCanvas(width, height, page.pixelRatio);
+    // A canvas given a size starts cleared, even at the size it had.
+    forgetDrawnFrame();
     pixelsPerUnit = scale;
     onReshape(width, height);
     checkGLErrors("after projection");

@@ -18,13 +18,18 @@ void Board::drawBoard(bool marks, int pixelsPerUnit) const {
 }
 
 void drawFloorLine(const Board& board, int pixelsPerUnit) {
-    glColor3fv(FLOOR_LINE_COLOUR);
+    glColor3d(0, 0, 0);
     // GL's line width is in pixels.
     glLineWidth(LINE_WIDTH * static_cast<float>(pixelsPerUnit));
     glBegin(GL_LINES);
     glVertex2d(board.left, board.bottom);
     glVertex2d(board.right, board.bottom);
     glEnd();
+}
+
+Box floorLineBounds(const Board& board) {
+    return {board.left - MARGIN, board.bottom - LINE_WIDTH / 2 - MARGIN, board.right + MARGIN,
+            board.bottom + LINE_WIDTH / 2 + MARGIN};
 }
 
 void drawBubble(const Board& board, int row, int col, bool marks) {

@@ -1,28 +1,18 @@
 #pragma once
-// The end screen: three lines of yellow bitmap text centred on the window,
-// each with the box it may touch beside its drawing. GLUT's bitmap fonts come
+// The end screen: three lines of yellow bitmap text centred on the window.
+// GLUT's bitmap fonts come
 // in one size, so above scale 1 the lines are drawn at the font's size into a
 // corner of the back buffer, read back, and drawn again that many times as
 // large with glPixelZoom: the same letters, each pixel a square of pixels.
 #include <vector>
-
-#include "render/picture/geometry.h"
-
-// The lines' yellow.
-constexpr float END_TEXT_COLOUR[3] = {1, 1, 0};
 
 // A line of bitmap text centred on x with its baseline at y.
 struct TextLine {
     const char* text = "";
     double x = 0;
     double y = 0;
-    Box bounds;
 };
 
-// The width of a line in the end screen's font, in pixels at scale 1: from
-// GLUT's font on the desktop (end_screen_drawing.cpp), from the same font's
-// own table in the browser (render/webgl/).
-int lineLength(const char* text);
 // The end screen's three lines, centred on a window of that size in units.
 void listEndScreen(double width, double height, std::vector<TextLine>& lines);
 // The lines in yellow, at `pixelsPerUnit` pixels a pixel of the font: each

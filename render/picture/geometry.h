@@ -21,5 +21,11 @@ struct Box {
     Box grown(double by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
 };
 
+// The colours no model record holds: the barrel's grey, the floor line's
+// black and the end screen's yellow.
+constexpr float BARREL_GREY = 0.25f;
+constexpr float FLOOR_LINE_COLOUR[3] = {0, 0, 0};
+constexpr float END_TEXT_COLOUR[3] = {1, 1, 0};
+
 // What a disc centred at (x, y) may touch.
 inline Box discBounds(double x, double y) { return Box{x, y, x, y}.grown(BUBBLE_RADIUS + MARGIN); }

@@ -5,9 +5,11 @@
 #include "render/picture/mark_texels.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "render/picture/marks.h"
 #include "render/picture/palette.h"
+#include "render/picture/twelve_gon.h"
 
 namespace {
 // A point of a disc, in units from its centre.
@@ -36,7 +38,6 @@ bool insideRectangle(double halfWidth, double halfHeight, At p) {
 
 // The corners of a regular 16-gon, round enough at these sizes.
 const UnitCorners<16> circle;
-const UnitCorners<12> twelveGon;
 
 // Every mark keeps at least 1.6 units inside the sides of the colour's
 // 12-gon (RIM_INSIDE), so that a pixel of the colour lies between the mark
@@ -72,7 +73,8 @@ bool triangle(At p) {
 // A large filled square.
 bool square(At p) { return insideRectangle(3.55, 3.55, p); }
 
-bool (*const shapes[7])(At) = {nullptr, dot, bar, cross, ring, triangle, square};
+bool (*const shapes[])(At) = {nullptr, dot, bar, cross, ring, triangle, square};
+static_assert(std::size(shapes) == BUBBLE_COLOURS + 1, "a mark for every bubble colour");
 
 // Red is the one colour no single ink serves in every colour vision: black
 // stands 5.3 : 1 on it in normal sight but 3.3 : 1 for a protanope, who
@@ -115,7 +117,7 @@ Rgba discTexel(int colour, At centre) {
     const Rgba white{255, 255, 255, 255};
     const double h = 0.5 / MARK_TEXELS;
     for (const At corner : {At{-h, -h}, At{h, -h}, At{h, h}, At{-h, h}})
-        if (!insidePolygon(twelveGon, RIM_INSIDE, {centre.x + corner.x, centre.y + corner.y})) return black;
+        if (!insidePolygon(twelveGon(), RIM_INSIDE, {centre.x + corner.x, centre.y + corner.y})) return black;
     if (shapes[colour](centre)) return blackOn(colour) ? black : white;
     if (halo(colour, centre)) return white;
     return opaque(Palette[colour]);
@@ -136,7 +138,7 @@ double onMarkTexture(int picture, double fromCentre, int size) {
 
 void markTexels(std::vector<Rgba>& texels) {
     texels.assign(static_cast<std::size_t>(MARK_TEXTURE_WIDTH) * MARK_TEXTURE_HEIGHT, Rgba{0, 0, 0, 0});
-    for (int colour = 1; colour <= 6; ++colour)
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour)
         for (int row = 0; row < 2; ++row)
             for (int j = 0; j < MARK_SIDE; ++j)
                 for (int i = 0; i < MARK_SIDE; ++i) {

@@ -10,8 +10,6 @@
 #include "render/picture/twelve_gon.h"
 
 namespace {
-const UnitCorners<12> twelveGon;
-
 // Made at the first marked disc, in the one GL context that the game, and
 // each drawing test, draws in.
 GLuint texture() {
@@ -60,11 +58,12 @@ void texturedTwelveGon(int colour, int row) {
         glAlphaFunc(GL_GREATER, 0.5f);
     }
     glColor3fv(Palette[colour]);
+    const UnitCorners<12>& corners = twelveGon();
     glBegin(GL_POLYGON);
     for (int j = 0; j <= 12; ++j) {
-        glTexCoord2d(onMarkTexture(colour - 1, BUBBLE_RADIUS * twelveGon.x[j], MARK_TEXTURE_WIDTH),
-                     onMarkTexture(row, BUBBLE_RADIUS * twelveGon.y[j], MARK_TEXTURE_HEIGHT));
-        glVertex2d(BUBBLE_RADIUS * twelveGon.x[j], BUBBLE_RADIUS * twelveGon.y[j]);
+        glTexCoord2d(onMarkTexture(colour - 1, BUBBLE_RADIUS * corners.x[j], MARK_TEXTURE_WIDTH),
+                     onMarkTexture(row, BUBBLE_RADIUS * corners.y[j], MARK_TEXTURE_HEIGHT));
+        glVertex2d(BUBBLE_RADIUS * corners.x[j], BUBBLE_RADIUS * corners.y[j]);
     }
     glEnd();
     if (row == 1) glDisable(GL_ALPHA_TEST);
@@ -83,7 +82,7 @@ MarkedDiscRun::~MarkedDiscRun() {
 void MarkedDiscRun::breakOff() { texturingOff(); }
 
 bool drawMarkedDisc(int colour) {
-    if (colour < 1 || colour > 6) {
+    if (colour < 1 || colour > BUBBLE_COLOURS) {
         // The plain disc drawn in its place is not textured.
         texturingOff();
         return false;
@@ -94,6 +93,6 @@ bool drawMarkedDisc(int colour) {
 
 void drawColourMarkOnWhite(int colour) {
     texturingOff();
-    if (colour < 1 || colour > 6) return;
+    if (colour < 1 || colour > BUBBLE_COLOURS) return;
     texturedTwelveGon(colour, 1);
 }

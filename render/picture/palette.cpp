@@ -1,7 +1,7 @@
 // The palette.
 #include "render/picture/palette.h"
 
-const float Palette[7][3] = {
+const float Palette[BUBBLE_COLOURS + 1][3] = {
     {0.5f, 0.5f, 0.5f},  // grey, the shots indicator
     {1.0f, 0.0f, 0.0f},  // red
     {0.0f, 1.0f, 0.0f},  // green

@@ -11,13 +11,13 @@ void clearFrame(const FrameList& list) {
 }
 
 void drawListedBoard(const FrameList& list) {
-    if (list.board != nullptr) list.board->drawBoard(list.marks, list.pixelsPerUnit);
+    if (!list.lost) list.board.drawBoard(list.marks, list.pixelsPerUnit);
 }
 
 void drawPieces(const FrameList& list) {
     MarkedDiscRun run;
     for (const Piece& piece : list.pieces) {
         if (!piece.drawsOnlyDiscs()) run.breakOff();
-        piece.draw(list.marks, list.pixelsPerUnit);
+        piece.draw(list.board, list.marks, list.pixelsPerUnit);
     }
 }

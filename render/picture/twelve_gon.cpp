@@ -1,11 +1,15 @@
-// The 12-gon in GL 1.x.
+// The 12-gon, outlined or filled.
 #include "render/picture/twelve_gon.h"
 
-namespace {
-const UnitCorners<12> twelveGon;
+const UnitCorners<12>& twelveGon() {
+    static const UnitCorners<12> corners;
+    return corners;
+}
 
+namespace {
 void twelveGonVertices() {
-    for (int j = 0; j <= 12; ++j) glVertex3d(twelveGon.x[j], twelveGon.y[j], 0);
+    const UnitCorners<12>& corners = twelveGon();
+    for (int j = 0; j <= 12; ++j) glVertex3d(corners.x[j], corners.y[j], 0);
 }
 }  // namespace
 
@@ -23,8 +27,9 @@ void drawTwelveGon(GLenum mode) {
 // radius here rather than by the matrix: times BUBBLE_RADIUS, 8, a power of
 // two, they are the very floats the matrix would give.
 void fillTwelveGon(double radius, const float* rgb) {
+    const UnitCorners<12>& corners = twelveGon();
     glBegin(GL_POLYGON);
     glColor3fv(rgb);
-    for (int j = 0; j <= 12; ++j) glVertex2d(radius * twelveGon.x[j], radius * twelveGon.y[j]);
+    for (int j = 0; j <= 12; ++j) glVertex2d(radius * corners.x[j], radius * corners.y[j]);
     glEnd();
 }

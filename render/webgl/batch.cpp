@@ -7,10 +7,10 @@
 
 #include "render/picture/mark_texels.h"
 #include "render/picture/palette.h"
+#include "render/picture/twelve_gon.h"
 #include "render/webgl/glyphs.h"
 
 namespace {
-const UnitCorners<12> twelveGon;
 
 unsigned char level(float c) { return static_cast<unsigned char>(std::lround(std::min(std::max(c, 0.0f), 1.0f) * 255)); }
 
@@ -41,9 +41,10 @@ struct Out {
 // third corner repeats the first. `row` picks the marks' pictures (0 the
 // disc, 1 the mark alone), -1 none.
 void twelveGonFan(Out& out, double cx, double cy, const Paint& paint, int colour, int row) {
+    const UnitCorners<12>& corners = twelveGon();
     const auto at = [&](int j) {
-        const double dx = BUBBLE_RADIUS * twelveGon.x[j];
-        const double dy = BUBBLE_RADIUS * twelveGon.y[j];
+        const double dx = BUBBLE_RADIUS * corners.x[j];
+        const double dy = BUBBLE_RADIUS * corners.y[j];
         if (row < 0)
             out.corner(cx + dx, cy + dy, -1, -1, paint);
         else
@@ -59,7 +60,7 @@ void twelveGonFan(Out& out, double cx, double cy, const Paint& paint, int colour
 
 // Cell::drawDisc: a marked disc is the same polygon with its picture on it.
 void disc(Out& out, const Cell& cell, double x, double y, bool marks) {
-    if (marks && cell.colour >= 1 && cell.colour <= 6)
+    if (marks && cell.colour >= 1 && cell.colour <= BUBBLE_COLOURS)
         twelveGonFan(out, x, y, WHITE, cell.colour, 0);
     else
         twelveGonFan(out, x, y, paintOf(Palette[cell.colour]), 0, -1);
@@ -88,8 +89,8 @@ void floorLine(Out& out, const Board& b) {
 
 // Cannon::drawCannon: glRectd's corners in the cannon's turned frame, as
 // the polygon GL makes of them.
-void barrel(Out& out, const Piece& p) {
-    const double a = p.angle * DEG_TO_RAD;
+void barrel(Out& out, const Cannon& cannon) {
+    const double a = cannon.angle * DEG_TO_RAD;
     const double c = std::cos(a);
     const double s = std::sin(a);
     const float grey[3] = {BARREL_GREY, BARREL_GREY, BARREL_GREY};
@@ -97,35 +98,46 @@ void barrel(Out& out, const Piece& p) {
     const double along[4] = {BARREL.x0, BARREL.x1, BARREL.x1, BARREL.x0};
     const double across[4] = {BARREL.y0, BARREL.y0, BARREL.y1, BARREL.y1};
     for (const int j : {0, 1, 2, 0, 2, 3})
-        out.corner(p.x + along[j] * c - across[j] * s, p.y + along[j] * s + across[j] * c, -1, -1, paint);
+        out.corner(cannon.x + along[j] * c - across[j] * s, cannon.y + along[j] * s + across[j] * c, -1, -1, paint);
 }
 
-// Board::drawAimMarker: the 12-gon's outline as a line loop of wide lines,
-// and with marks the colour's mark alone inside it.
-void aimMarker(Out& out, const Piece& p, bool marks) {
-    const Paint paint = paintOf(Palette[p.cell.colour]);
-    for (int j = 0; j < 12; ++j)
-        wideLine(out, (p.x + BUBBLE_RADIUS * twelveGon.x[j]) * out.s, (p.y + BUBBLE_RADIUS * twelveGon.y[j]) * out.s,
-                 (p.x + BUBBLE_RADIUS * twelveGon.x[j + 1]) * out.s, (p.y + BUBBLE_RADIUS * twelveGon.y[j + 1]) * out.s,
-                 LINE_WIDTH * out.s, paint);
-    if (marks && p.cell.colour >= 1 && p.cell.colour <= 6) twelveGonFan(out, p.x, p.y, WHITE, p.cell.colour, 1);
+// Board::drawAimMarker: in the cell where the probe settles, the 12-gon's
+// outline as a line loop of wide lines, and with marks the colour's mark
+// alone inside it.
+void aimMarker(Out& out, const Board& board, const Bullet& probe, bool marks) {
+    const GridPos landing = board.landingOf(probe);
+    if (landing.isNone()) return;
+    const Point centre = board.cellCentre(landing.row, landing.col);
+    const int colour = probe.cell.colour;
+    const Paint paint = paintOf(Palette[colour]);
+    const UnitCorners<12>& corners = twelveGon();
+    const auto x = [&](int j) { return (centre.x + BUBBLE_RADIUS * corners.x[j]) * out.s; };
+    const auto y = [&](int j) { return (centre.y + BUBBLE_RADIUS * corners.y[j]) * out.s; };
+    for (int j = 0; j < 12; ++j) wideLine(out, x(j), y(j), x(j + 1), y(j + 1), LINE_WIDTH * out.s, paint);
+    if (marks && colour >= 1 && colour <= BUBBLE_COLOURS) twelveGonFan(out, centre.x, centre.y, WHITE, colour, 1);
 }
 
-void piece(Out& out, const Piece& p, bool marks) {
+void shotsRow(Out& out, const ShotsRow& row, bool marks) {
+    for (int i = 0; i < row.shots - 1; ++i) disc(out, Cell{0, 0}, indicatorDisc(row.left, i), row.y, marks);
+    disc(out, row.next, indicatorDisc(row.left, row.shots - 1), row.y, marks);
+}
+
+void piece(Out& out, const Board& board, const Piece& p, bool marks) {
     switch (p.kind) {
         case PieceKind::Barrel:
-            barrel(out, p);
+            barrel(out, p.cannon);
             break;
         case PieceKind::AimMarker:
-            aimMarker(out, p, marks);
+            aimMarker(out, board, p.bullet, marks);
             break;
         case PieceKind::Bullet:
+            if (p.bullet.active) disc(out, p.bullet.cell, p.bullet.x, p.bullet.y, marks);
+            break;
         case PieceKind::FallingBubble:
-            disc(out, p.cell, p.x, p.y, marks);
+            disc(out, p.falling.cell, p.falling.x, p.falling.y, marks);
             break;
         case PieceKind::ShotsIndicator:
-            for (int i = 0; i < p.count - 1; ++i) disc(out, Cell{0, 0}, indicatorDisc(p.x, i), p.y, marks);
-            disc(out, p.cell, indicatorDisc(p.x, p.count - 1), p.y, marks);
+            shotsRow(out, p.shots, marks);
             break;
     }
 }
@@ -166,8 +178,10 @@ void textLine(Out& out, const FrameList& list, const TextLine& line) {
 }
 
 // The board's cells that reach into a box, as drawBoardIn finds them.
-void boardIn(Out& out, const Board& b, const Box& box, bool marks) {
-    if (floorLineBounds(b).meets(box)) floorLine(out, b);
+void boardIn(Out& out, const FrameList& list, const Box& box) {
+    const Board& b = list.board;
+    if (b.rows <= 0) return;
+    if (list.floorBounds.meets(box)) floorLine(out, b);
     const auto index = [](double v) { return static_cast<int>(std::max(std::min(std::floor(v), 1e6), -1e6)); };
     const int c0 = std::max(index((box.x0 - b.left) / CELL_SIZE) - 1, 0);
     const int c1 = std::min(index((box.x1 - b.left) / CELL_SIZE) + 1, b.cols - 1);
@@ -178,7 +192,7 @@ void boardIn(Out& out, const Board& b, const Box& box, bool marks) {
             const Cell& cell = b.cells[r][c];
             if (cell.colour == 0) continue;
             const Point centre = b.cellCentre(r, c);
-            disc(out, cell, centre.x, centre.y, marks);
+            disc(out, cell, centre.x, centre.y, list.marks);
         }
 }
 }  // namespace
@@ -188,11 +202,10 @@ Box everything() { return {-1e9, -1e9, 1e9, 1e9}; }
 void batchFrame(const FrameList& list, const Box& box, std::vector<Vertex>& vertices) {
     Out out{vertices, static_cast<double>(list.pixelsPerUnit)};
     if (list.lost) {
-        for (const TextLine& line : list.lines)
-            if (line.bounds.meets(box)) textLine(out, list, line);
+        for (const TextLine& line : list.lines) textLine(out, list, line);
         return;
     }
-    if (list.board != nullptr) boardIn(out, *list.board, box, list.marks);
+    boardIn(out, list, box);
     for (const Piece& p : list.pieces)
-        if (p.bounds.meets(box)) piece(out, p, list.marks);
+        if (p.bounds.meets(box)) piece(out, list.board, p, list.marks);
 }

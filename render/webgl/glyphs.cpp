@@ -2,8 +2,6 @@
 // glyphs on the texture.
 #include "render/webgl/glyphs.h"
 
-#include "render/picture/end_screen.h"
-
 namespace {
 // A cell is wider than the font's widest glyph (18) and higher than its
 // height (23); the cells start above the two rows of the marks' pictures.

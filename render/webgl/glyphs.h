@@ -6,6 +6,9 @@
 #include "render/picture/mark_texels.h"
 #include "render/webgl/font.h"
 
+// The width of a line in the font, in pixels: what GLUT's glutBitmapLength
+// gives for the same font on the desktop.
+int lineLength(const char* text);
 // The lower-left texel of a character's cell on the texture.
 struct AtlasCell {
     int x = 0;

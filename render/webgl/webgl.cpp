@@ -106,6 +106,16 @@ bool preserved() {
            attributes.preserveDrawingBuffer;
 }
 
+// Whether the canvas's drawing buffer is of the list's size: a page may draw
+// a frame before it sizes its canvas, and a canvas given a size starts
+// cleared, holding nothing of the frames drawn before.
+bool bufferOfListSize(const FrameList& list) {
+    int width = 0;
+    int height = 0;
+    emscripten_webgl_get_drawing_buffer_size(emscripten_webgl_get_current_context(), &width, &height);
+    return width == list.width && height == list.height;
+}
+
 // A rectangle of pixels, from the lower left.
 struct Rect {
     int x0, y0, x1, y1;
@@ -118,8 +128,8 @@ struct Rect {
 bool changedRects(const FrameList& list, std::vector<Rect>& rects) {
     const double s = list.pixelsPerUnit;
     std::vector<Box> boxes;
-    if (list.board != nullptr && !gl.board.sameAs(*list.board)) {
-        const Board& b = *list.board;
+    if (!gl.board.sameAs(list.board)) {
+        const Board& b = list.board;
         std::vector<GridPos> cells;
         if (!gl.board.sameGeometry(b) ||
             !gl.board.changedCells(b, static_cast<std::size_t>(b.rows) * static_cast<std::size_t>(b.cols) / 2, cells))
@@ -182,7 +192,7 @@ void remember(const FrameList& list) {
     gl.pixelsPerUnit = list.pixelsPerUnit;
     gl.lost = list.lost;
     gl.marks = list.marks;
-    if (list.board != nullptr && !gl.board.sameAs(*list.board)) gl.board.take(*list.board);
+    if (!gl.board.sameAs(list.board)) gl.board.take(list.board);
     gl.pieces.assign(list.pieces.begin(), list.pieces.end());
 }
 
@@ -246,7 +256,8 @@ void drawFrameWebGL(const FrameList& list) {
     glClearColor(list.clear[0], list.clear[1], list.clear[2], 1);
 
     std::vector<Rect> rects;
-    const bool inPart = preserved() && gl.known && gl.width == list.width && gl.height == list.height &&
+    const bool sized = bufferOfListSize(list);
+    const bool inPart = sized && preserved() && gl.known && gl.width == list.width && gl.height == list.height &&
                         gl.pixelsPerUnit == list.pixelsPerUnit && gl.lost == list.lost && gl.marks == list.marks &&
                         changedRects(list, rects);
     gl.vertices.clear();
@@ -259,6 +270,7 @@ void drawFrameWebGL(const FrameList& list) {
         frame.whole = true;
         frame.drawCalls = 1 + (gl.vertices.empty() ? 0 : 1);
         remember(list);
+        gl.known = sized;
         return;
     }
     if (rects.empty()) {
@@ -289,5 +301,7 @@ void drawFrameWebGL(const FrameList& list) {
     frame.rectangles = static_cast<int>(rects.size());
     remember(list);
 }
+
+void forgetDrawnFrame() { gl.known = false; }
 
 const WebGLFrame& lastWebGLFrame() { return gl.frame; }

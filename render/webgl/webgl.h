@@ -15,6 +15,10 @@ bool initWebGL();
 // drawing does; else, or when the size, the scale, the marks or the look
 // changed, the whole frame.
 void drawFrameWebGL(const FrameList& list);
+// The drawing buffer no longer holds the frame drawn last (the shell lost
+// its context, or something else drew into it): the next frame is drawn
+// whole.
+void forgetDrawnFrame();
 
 // What the last call drew, for the benchmark: its draw calls (clears
 // included), the rectangles drawn again, and whether it drew the frame whole.

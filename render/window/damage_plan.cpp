@@ -111,7 +111,7 @@ void planDamage(const FrameChange& change, bool buffered, const GlView& view, in
             return;
         }
         for (const GridPos p : change.cells) {
-            const Point c = list.board->cellCentre(p.row, p.col);
+            const Point c = list.board.cellCentre(p.row, p.col);
             tiles.mark(discBounds(c.x, c.y));
         }
     }

@@ -44,7 +44,7 @@ void drawDamage(const FrameList& list, const GlView& view, const Pacing& pacing,
                 for (std::size_t i = 0; i < rects.size(); ++i) {
                     glScissor(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
                     clearFrame(list);
-                    waiting += drawBoardIn(*list.board, boxes[i], list.marks, list.pixelsPerUnit, run);
+                    waiting += drawBoardIn(list.board, boxes[i], list.marks, list.pixelsPerUnit, run);
                 }
             }
             startIfEnough();
@@ -59,7 +59,7 @@ void drawDamage(const FrameList& list, const GlView& view, const Pacing& pacing,
                         if (pacing.flushAmongPieces || first) startIfEnough();
                         first = false;
                         if (!piece.drawsOnlyDiscs()) run.breakOff();
-                        piece.draw(list.marks, list.pixelsPerUnit);
+                        piece.draw(list.board, list.marks, list.pixelsPerUnit);
                         ++waiting;
                     }
             }

@@ -61,7 +61,7 @@ void keepPixels(const KeptDrawing& kept, const GlView& view, int x, int y, int w
 // too; on a start-of-game board that halves the pixels copied. One band for
 // the whole viewport when the projection is not the game's.
 void findBands(KeptDrawing& kept, const FrameList& list, const GlView& view) {
-    const Board& board = *list.board;
+    const Board& board = list.board;
     const int height = view.viewport[3];
     kept.bandCount = 1;
     kept.bands[0][0] = 0;
@@ -150,7 +150,7 @@ void putPixelsBack(const KeptDrawing& kept, const GlView& view) {
 // the squares' bounding box is kept. On a large board a landing otherwise
 // costs as much as a frame of the straightforward drawing.
 bool patchBackground(KeptDrawing& kept, const FrameList& list, const FrameChange& change, const GlView& view) {
-    const Board& board = *list.board;
+    const Board& board = list.board;
     const int scale = list.pixelsPerUnit;
     if (!view.gameUnits || !change.cellsListed ||
         change.cells.size() > mostCellsPatched(static_cast<std::size_t>(board.rows) * board.cols))
@@ -205,7 +205,7 @@ bool drawKeptBoard(const FrameList& list, const FrameChange& change, const GlVie
         const bool ready = prepareTexture(kept, offers, view.viewport[2], view.viewport[3]);
         glPopAttrib();
         if (!ready) return false;
-        list.board->drawBoard(list.marks, list.pixelsPerUnit);
+        list.board.drawBoard(list.marks, list.pixelsPerUnit);
         keepPixels(kept, view, 0, 0, view.viewport[2], view.viewport[3]);
         kept.view = view;
         kept.marks = list.marks;

@@ -13,8 +13,8 @@ void compareWithPresented(Presented& presented, const GlView& view, const FrameL
     change.touched.clear();
     change.boardSame = true;
     change.cellsListed = false;
-    if (list.board != nullptr && !presented.board.sameAs(*list.board)) {
-        const Board& board = *list.board;
+    if (!list.lost && !presented.board.sameAs(list.board)) {
+        const Board& board = list.board;
         change.boardSame = false;
         change.cellsListed =
             presented.board.sameGeometry(board) &&
@@ -37,7 +37,7 @@ void compareWithPresented(Presented& presented, const GlView& view, const FrameL
     presented.view = view;
     presented.lost = list.lost;
     presented.marks = list.marks;
-    if (!change.boardSame) presented.board.take(*list.board);
+    if (!change.boardSame) presented.board.take(list.board);
     presented.boardVersion = change.boardVersion;
     presented.pieces.assign(list.pieces.begin(), list.pieces.end());
 }

@@ -130,7 +130,7 @@ TEST(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
         game.shotsLeft = c.shotsLeft;
         game.nextBubble.colour = 5;
         clearWhite();
-        shotsIndicatorOf(game).draw(false, 1);
+        shotsIndicatorOf(game).draw(false);
         expectSeen(readBack(), c.seen);
     }
 }
@@ -276,7 +276,7 @@ TEST(DiscDrawing, EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre) {
                     clearToGround();
                 else
                     clearWhite();
-                for (std::size_t i = 0; i < centres.size(); ++i) one(centres[i], 1 + static_cast<int>(i % 6));
+                for (std::size_t i = 0; i < centres.size(); ++i) one(centres[i], 1 + static_cast<int>(i % BUBBLE_COLOURS));
                 const Pixels frame = readBack();
                 return fill.extentOnly ? coverage(frame) : frame;
             };

@@ -112,7 +112,7 @@ TEST(EntryFunctions, DrawTheGlobalGameAsHandedDown) {
     };
     const std::vector<Case> cases = {
         {"drawScene", drawScene, [&] { drawPlay(list); }},
-        {"drawShotsIndicator", drawShotsIndicator, [&] { shotsIndicatorOf(copy).draw(true, 1); }},
+        {"drawShotsIndicator", drawShotsIndicator, [&] { shotsIndicatorOf(copy).draw(true); }},
         {"drawEndScreen", drawEndScreen, [&] { drawEndLines(lines); }},
     };
     for (const Case& c : cases) {

@@ -103,7 +103,7 @@ TEST_F(ColourMarks, EachColourHasItsOwnMarkInTheGreyView) {
     for (const auto& [cx, cy] : {std::pair{100.0, 100.0}, std::pair{140.5, 100.5}}) {
         SCOPED_TRACE("centred at (" + std::to_string(cx) + ", " + std::to_string(cy) + ")");
         std::vector<Shape> shapes(7, Shape(SIDE));
-        for (int colour = 0; colour <= 6; ++colour) {
+        for (int colour = 0; colour <= BUBBLE_COLOURS; ++colour) {
             SCOPED_TRACE(colourName(colour));
             const Marked m = bothWays(colour, cx, cy);
             shapes[colour] = standingOut(greyAround(m.marked, cx, cy), greyAround(m.plain, cx, cy));
@@ -127,8 +127,8 @@ TEST_F(ColourMarks, EachColourHasItsOwnMarkInTheGreyView) {
             // leave next to nothing standing out.
             EXPECT_GE(shapes[colour].count(), 20) << shapes[colour].picture();
         }
-        for (int a = 1; a <= 6; ++a)
-            for (int b = a + 1; b <= 6; ++b)
+        for (int a = 1; a <= BUBBLE_COLOURS; ++a)
+            for (int b = a + 1; b <= BUBBLE_COLOURS; ++b)
                 EXPECT_GE(shapes[a].differing(shapes[b]), 16)
                     << colourName(a) << ":\n" << shapes[a].picture() << colourName(b) << ":\n" << shapes[b].picture();
     }
@@ -169,7 +169,7 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
     // Each colour's mark as a lone disc shows it, centred on whole units as
     // every place above is.
     std::vector<Shape> expected(7, Shape(SIDE));
-    for (int colour = 1; colour <= 6; ++colour)
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour)
         expected[colour] = drawnOn(lone(colour, 100, 100, true), 100, 100, disc(colour));
     for (const bool marks : {false, true}) {
         SCOPED_TRACE(marks ? "marks on" : "marks off");
@@ -263,7 +263,7 @@ TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
         };
         laidOut(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, scale);
         for (const Centres& kind : kinds)
-            for (int colour = 1; colour <= 6; ++colour) {
+            for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) {
                 int least = 1 << 20;
                 std::string where;
                 // Many discs a frame, each in a cell of its own.

@@ -35,14 +35,14 @@ long keptBackgroundRedraws() { return testDrawings().kept.redraws; }
 void fillEveryColour(Game& game) {
     Board& board = game.board;
     for (int r = 0; r < board.rows; ++r)
-        for (int c = 0; c < board.cols; ++c) board.cells[r][c].colour = (r * 5 + c) % 6 + 1;
+        for (int c = 0; c < board.cols; ++c) board.cells[r][c].colour = (r * 5 + c) % BUBBLE_COLOURS + 1;
 }
 
 // Forty falling bubbles of every colour over a 411 x 613 board and past
 // its edges, at centres with fractions of every sort.
 void addFallingBubbles(Game& game) {
     for (int i = 0; i < 40; ++i)
-        game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, -5.25 + i * 10.7, 600.5 - i * 14.3, 0, 0});
+        game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, -5.25 + i * 10.7, 600.5 - i * 14.3, 0, 0});
 }
 
 struct Scene {
@@ -217,7 +217,7 @@ TEST_P(SamePicture, FallingBubblesInWindowsOfEverySize) {
             for (int i = 0; i < 3000; ++i) {
                 const double x = -12 + next() * (static_cast<double>(width) / scale() + 24);
                 const double y = -12 + next() * (static_cast<double>(height) / scale() + 24);
-                game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, x, y, 0, 0});
+                game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, x, y, 0, 0});
             }
         };
     };
@@ -238,7 +238,7 @@ TEST_P(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
         for (int i = 0; i < 60; ++i) {
             startGame(game, 300 + i, 500 + 2 * i);
             for (int j = 0; j < 20; ++j)
-                game.fallingBubbles.push_back(FallingBubble{Cell{j % 6 + 1, 0}, 20.0 + 13 * j, 300.0 + j, 0, 0});
+                game.fallingBubbles.push_back(FallingBubble{Cell{j % BUBBLE_COLOURS + 1, 0}, 20.0 + 13 * j, 300.0 + j, 0, 0});
             windowAfter(game, FrameDrawing::Damage);
         }
     };
@@ -315,7 +315,7 @@ TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
          },
          [](Game& game) { game.reset(); }},
         {"one bubble written straight into the grid", start,
-         [](Game& game) { game.board.cells[3][7].colour = game.board.cells[3][7].colour % 6 + 1; }},
+         [](Game& game) { game.board.cells[3][7].colour = game.board.cells[3][7].colour % BUBBLE_COLOURS + 1; }},
         {"a bubble taken out of the grid", start, [](Game& game) { game.board.cells[0][0].colour = 0; }},
         {"bubbles written next to the floor line, margins on half pixels",
          [this](Game& game) {
@@ -389,7 +389,7 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
     const auto fall = [](Game& game) {
         for (int i = 0; i < 30; ++i)
             game.fallingBubbles.push_back(
-                FallingBubble{Cell{i % 6 + 1, 0}, 3.5 + i * 13.7, 380.5 - i * 11.3, 40.0 - i * 3, 150});
+                FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, 3.5 + i * 13.7, 380.5 - i * 11.3, 40.0 - i * 3, 150});
     };
     const std::vector<Change> changes = {
         {"the barrel turned a little", start(60), [](Game& game) { game.cannon.angle = 61.5; }},
@@ -400,7 +400,7 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
         {"the ring to another cell", start(70), [](Game& game) { game.cannon.angle = 112; }},
         {"the ring turned on", [s = start(70)](Game& game) { s(game); game.aimAid = false; }, [](Game& game) { game.aimAid = true; }},
         {"the ring turned off", start(70), [](Game& game) { game.aimAid = false; }},
-        {"the ring in the next colour", start(70), [](Game& game) { game.nextBubble.colour = game.nextBubble.colour % 6 + 1; }},
+        {"the ring in the next colour", start(70), [](Game& game) { game.nextBubble.colour = game.nextBubble.colour % BUBBLE_COLOURS + 1; }},
         {"a shot fired", start(80), [](Game& game) { game.fire(); }},
         {"the bullet a step on",
          [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.02); },
@@ -429,9 +429,9 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
              const double top = 613.0 / scale();
              for (int i = 0; i < 2 * pacingOf(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, 90).piecesPerFlush; ++i)
                  game.fallingBubbles.push_back(
-                     FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 20, -30});
+                     FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 20, -30});
              for (int i = 0; i < 12; ++i)
-                 game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, game.cannon.x - 14.5 + (i * 7) % 30,
+                 game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, game.cannon.x - 14.5 + (i * 7) % 30,
                                                              8.25 + i * 4.5, 10, -20});
          },
          [](Game& game) { game.stepFalling(0.05); }},
@@ -485,14 +485,14 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
         const auto addOneOnTop = [&game, top] {
             const int i = static_cast<int>(game.fallingBubbles.size());
             game.fallingBubbles.push_front(
-                FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 0, 0});
+                FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 0, 0});
         };
         const int perStart = 8;
         testDrawings().damage.piecesPerFlush = perStart;
         for (int i = 0; i < perStart; ++i) addOneOnTop();
         // Over the barrel wherever it points, the indicator's row below.
         for (int i = 0; i < 12; ++i)
-            game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0},
+            game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0},
                                                         game.cannon.x - 40.5 + (i * 23) % 80, 12.25 + i * 3.5, 0, 0});
         for (int frame = 0; frame <= perStart; ++frame) {
             show(game, FrameDrawing::Damage, c.marks);
@@ -538,7 +538,7 @@ TEST_P(SamePicture, AFrameDrawnWholeAfterTheBoardChangedInPart) {
     Game game = startedIn(400, 600, scale());
     windowAfter(game, FrameDrawing::Damage);
     Cell& settled = game.board.cells[3][7];
-    settled.colour = settled.colour % 6 + 1;
+    settled.colour = settled.colour % BUBBLE_COLOURS + 1;
     const long part = damagePartFrames();
     windowAfter(game, FrameDrawing::Damage);
     EXPECT_EQ(damagePartFrames(), part + 1);
@@ -569,7 +569,7 @@ TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
         game.fire();
         game.update(0.05);
         for (int i = 0; i < 20; ++i)
-            game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, 15.5 + 19 * i, 300.25 + i, 0, 0});
+            game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, 15.5 + 19 * i, 300.25 + i, 0, 0});
     };
     const std::vector<Scene> scenes = {
         {"a busy game", busy},

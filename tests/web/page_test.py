@@ -80,6 +80,9 @@ class PageCase(unittest.TestCase):
     def open(self, address=None):
         self.browser.open(self.server.url + (self.address if address is None else address))
         self.browser.wait_for_game()
+        # A canvas not drawn yet reads black; a game's first frame never is
+        # in its lower-left corner, white beside the shots indicator.
+        page.wait_for("the first frame", lambda: self.browser.pixel(0, self.browser.canvas_size()[1] - 1) != (0, 0, 0))
         self.browser.settle()
 
     def assertLooksAsLinux(self, linux, what):
