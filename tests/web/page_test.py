@@ -46,10 +46,13 @@ class Linux:
         self.game = reference.Reference(PROGRAM, scale, screen=screen)
         self.folder = tempfile.mkdtemp(prefix="bubble-shooter-reference-")
         self.count = 0
-        settled = os.path.join(self.folder, "start.png")
-        self.game.settle(settled)
-        if size is not None:
-            self.game.resize(*size)
+        try:
+            self.game.settle(os.path.join(self.folder, "start.png"))
+            if size is not None:
+                self.game.resize(*size)
+        except BaseException:
+            self.close()
+            raise
 
     def steps(self, *steps):
         for words in steps:
