@@ -263,6 +263,31 @@ class Phone(PageCase):
         self.assertNoErrors()
 
 
+class Scale(PageCase):
+    width, height = 800, 1200
+
+    def test_the_address_asks_for_a_scale_as_the_command_line_does(self):
+        linux = self.linux(scale=2)
+        self.open("?scale=2")
+        # Twice the start size at a pixel ratio of 1: 800 x 1200 CSS pixels.
+        self.assertEqual(self.browser.canvas_size(), [800, 1200, 800, 1200])
+        self.assertLooksAsLinux(linux, "scale-2")
+        self.assertNoErrors()
+
+    def test_a_change_of_pixel_ratio_is_a_reshape_at_the_new_scale(self):
+        self.open()
+        self.assertEqual(self.browser.canvas_size(), [400, 600, 400, 600])
+        # A zoom, or the window moved to a denser screen.
+        self.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 800, "height": 1200, "deviceScaleFactor": 2, "mobile": False})
+        page.wait_for("the new scale", lambda: self.browser.canvas_size() == [800, 1200, 400, 600])
+        self.browser.settle()
+        # Drawn whole at the new size: its far corner is the game's white,
+        # not the black of a canvas sized and never drawn again.
+        self.assertEqual(self.browser.pixel(799, 1199), (255, 255, 255))
+        self.assertNoErrors()
+
+
 class Ending(PageCase):
     def test_q_and_escape_end_the_game_and_the_page_says_so(self):
         for key in ("q", "\ue00c"):
