@@ -18,6 +18,9 @@ from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
 
+SHIFT = "\ue008"
+LEFT, UP, RIGHT, DOWN = "\ue012", "\ue013", "\ue014", "\ue015"
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # The page to test: build-web/page unless BUBBLE_SHOOTER_PAGE names another
 # folder (an unpacked zip).
@@ -247,9 +250,15 @@ class Browser:
         actions.pointer_action.pointer_down().pointer_up()
         actions.perform()
 
-    def key(self, key):
+    def key(self, key, shift=False):
+        """A press and release of the key (WebDriver's code for a special
+        one, "\ue012" Left say), with Shift held around it where asked."""
         actions = ActionBuilder(self.driver)
+        if shift:
+            actions.key_action.key_down(SHIFT)
         actions.key_action.key_down(key).key_up(key)
+        if shift:
+            actions.key_action.key_up(SHIFT)
         actions.perform()
 
     def touch(self, points):

@@ -181,6 +181,20 @@ class Play(PageCase):
         linux.steps("move 330 250")
         self.assertLooksAsLinux(linux, "last-position")
 
+    def test_the_arrows_aim_and_fire_as_on_linux(self):
+        linux = self.linux()
+        self.open()
+        # Straight up, a degree to the left three times, a tenth of a
+        # degree back to the right twice, and Up fires once however long held.
+        presses = [(page.DOWN, False, "Down")] + [(page.LEFT, False, "Left")] * 3 + \
+                  [(page.RIGHT, True, "shift+Right")] * 2 + [(page.UP, False, "Up")]
+        for key, shift, _ in presses:
+            self.browser.key(key, shift)
+        self.browser.settle()
+        linux.steps(*[f"key {name}" for _, _, name in presses])
+        self.assertLooksAsLinux(linux, "arrows")
+        self.assertNoErrors()
+
     def test_capitals_do_nothing(self):
         linux = self.linux()
         self.open()
