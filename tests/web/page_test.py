@@ -185,9 +185,9 @@ class Play(PageCase):
         linux = self.linux()
         self.open()
         # Straight up, a degree to the left three times, a tenth of a
-        # degree back to the right twice, and Up fires once however long held.
+        # degree back to the right ten times, and Up fires.
         presses = [(page.DOWN, False, "Down")] + [(page.LEFT, False, "Left")] * 3 + \
-                  [(page.RIGHT, True, "shift+Right")] * 2 + [(page.UP, False, "Up")]
+                  [(page.RIGHT, True, "shift+Right")] * 10 + [(page.UP, False, "Up")]
         for key, shift, _ in presses:
             self.browser.key(key, shift)
         self.browser.settle()
