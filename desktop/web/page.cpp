@@ -10,6 +10,12 @@
 namespace {
 const char* const CANVAS = "#canvas";
 
+// Newer emscripten includes the runtime's string functions only for code
+// that says it needs them; older has them all, and no way to say it.
+#ifdef EM_JS_DEPS
+EM_JS_DEPS(page, "$UTF8ToString,$stringToUTF8,$lengthBytesUTF8");
+#endif
+
 // clang-format off
 EM_JS(double, viewportWidth, (), { return window.innerWidth; });
 EM_JS(double, viewportHeight, (), { return window.innerHeight; });
