@@ -1,6 +1,9 @@
-// The canvas is the game's window: 400 x 600 CSS pixels at the scale where
-// the viewport allows it, else the viewport, and in full screen the whole
-// screen. Every change of that size, and of the scale, is a reshape.
+// The canvas is the game's window: the start-up window's 400 x 600 units,
+// that many times the scale in the screen's pixels (400 x 600 CSS pixels
+// where the scale is the pixel ratio), where the viewport allows it, else
+// the viewport, and in full screen the whole screen. Every change of that
+// size, and of the scale, is a reshape.
+#include <algorithm>
 #include <cmath>
 
 #include "app/scale.h"
