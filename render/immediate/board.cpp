@@ -1,13 +1,13 @@
 // The board: the floor line and the bubbles of the playing rows.
-#include "render/picture/board.h"
+#include "render/immediate/board.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "render/picture/disc.h"
-#include "render/picture/marks.h"
+#include "render/immediate/disc.h"
+#include "render/immediate/marks.h"
 
 void Board::drawBoard(bool marks, int pixelsPerUnit) const {
     drawFloorLine(*this, pixelsPerUnit);
@@ -18,18 +18,13 @@ void Board::drawBoard(bool marks, int pixelsPerUnit) const {
 }
 
 void drawFloorLine(const Board& board, int pixelsPerUnit) {
-    glColor3d(0, 0, 0);
+    glColor3fv(FLOOR_LINE_COLOUR);
     // GL's line width is in pixels.
     glLineWidth(LINE_WIDTH * static_cast<float>(pixelsPerUnit));
     glBegin(GL_LINES);
     glVertex2d(board.left, board.bottom);
     glVertex2d(board.right, board.bottom);
     glEnd();
-}
-
-Box floorLineBounds(const Board& board) {
-    return {board.left - MARGIN, board.bottom - LINE_WIDTH / 2 - MARGIN, board.right + MARGIN,
-            board.bottom + LINE_WIDTH / 2 + MARGIN};
 }
 
 void drawBubble(const Board& board, int row, int col, bool marks) {
