@@ -7,7 +7,7 @@
 #include "game/board.h"
 #include "game/game.h"
 #include "render/picture/frame.h"
-#include "render/window/board_snapshot.h"
+#include "render/immediate/presented.h"
 
 namespace {
 struct Size {

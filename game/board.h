@@ -21,7 +21,7 @@ struct Cell {
 
     // With its colour's mark over it when `marks`, for players who cannot
     // tell the colours apart.
-    void drawDisc(bool marks = false) const;  // render/picture/disc.cpp
+    void drawDisc(bool marks = false) const;  // render/immediate/disc.cpp
 };
 
 struct GridPos {
@@ -99,7 +99,7 @@ struct Board {
     std::vector<GridPos> findDrops(GridPos landed);
 
     // With the colour marks or not, at that many pixels a unit.
-    void drawBoard(bool marks = false, int pixelsPerUnit = 1) const;  // render/picture/board.cpp
+    void drawBoard(bool marks = false, int pixelsPerUnit = 1) const;  // render/immediate/board.cpp
     void drawAimMarker(const Bullet& probe, bool marks = false,
-                       int pixelsPerUnit = 1) const;  // render/picture/pieces.cpp
+                       int pixelsPerUnit = 1) const;  // render/immediate/pieces.cpp
 };

@@ -7,7 +7,9 @@ headless Chromium on SwiftShader, the browser's window the canvas's size.
 Prints frames a second, the page's time a frame, draw calls a frame and the
 time from the page's load to its first frame.
 
-run.py --page DIR [--cores 0,1] [--seconds 4] [--sizes 400x600,1920x1080]
+run.py --page DIR [--cores 0,1] [--seconds 4] [--rounds 3] [--sizes 400x600,1920x1080]
+Each kind is measured in rounds, the three pages in turn in each, so that
+all three see the same load; the median round of each is printed.
 DIR holds index.html and frame_page.js/.wasm (the web build's bench/web/).
 """
 import argparse
@@ -70,6 +72,7 @@ def main():
     parser.add_argument("--page", required=True)
     parser.add_argument("--cores", default="0,1", help="the cores the whole browser runs on; empty for all")
     parser.add_argument("--seconds", type=float, default=4)
+    parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--sizes", default="400x600,1920x1080")
     args = parser.parse_args()
     port = free_port()
@@ -85,10 +88,12 @@ def main():
                 print(f"\n{width} x {height}")
                 print(f"{'kind':18}" + "".join(f"{m:>26}" for m in MODES) + f"{'game/bare':>11}{'first':>8}")
                 for k, name in enumerate(KINDS):
-                    results = []
-                    for mode in range(3):
-                        url = f"http://127.0.0.1:{port}/index.html?mode={mode}&kind={k}&width={width}&height={height}"
-                        results.append(measure(driver, url, args.seconds))
+                    rounds = [[] for _ in MODES]
+                    for _ in range(args.rounds):
+                        for mode in range(3):
+                            url = f"http://127.0.0.1:{port}/index.html?mode={mode}&kind={k}&width={width}&height={height}"
+                            rounds[mode].append(measure(driver, url, args.seconds))
+                    results = [sorted(r, key=lambda m: m["fps"])[len(r) // 2] for r in rounds]
                     cells = "".join(f"{r['fps']:8.1f} /{r['ms']:7.2f} /{r['calls']:6.1f}   " for r in results)
                     print(f"{name:18}{cells}{results[0]['fps'] / results[2]['fps']:11.2f}{results[0]['first']:8.0f}")
             finally:

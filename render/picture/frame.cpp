@@ -1,7 +1,7 @@
 // The list of a frame, from its record.
 #include "render/picture/frame.h"
 
-#include "render/picture/board.h"
+#include "render/picture/geometry.h"
 
 void listFrame(const FrameRecord& frame, FrameList& list) {
     const Game& game = frame.game;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "render/picture/marks.h"
 #include "render/picture/palette.h"
 #include "render/picture/twelve_gon.h"
 
@@ -105,7 +104,7 @@ Rgba opaque(const float* rgb) {
 
 // Yellow, cyan and green are about as light as the window's white, in grey
 // and in every colour vision, and a light disc's edge fades into it: a
-// marked disc has a black rim from its own edge in to RIM_INSIDE (marks.h).
+// marked disc has a black rim from its own edge in to RIM_INSIDE (mark_texels.h).
 // A texel is the colour or the mark only where all of it lies inside
 // RIM_INSIDE, so that the rim is as deep as the geometry makes it wherever
 // a pixel's centre falls in its texel: at least one pixel deep wherever the

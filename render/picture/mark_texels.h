@@ -26,6 +26,11 @@ constexpr int powerOfTwoFrom(int n, int p = 1) { return p >= n ? p : powerOfTwoF
 constexpr int MARK_TEXTURE_WIDTH = powerOfTwoFrom(BUBBLE_COLOURS * MARK_SIDE);
 constexpr int MARK_TEXTURE_HEIGHT = 512;  // the discs, then the marks alone
 
+// How far from a marked disc's centre its colour reaches, the black rim
+// lying between there and the disc's edge: the colour is the 12-gon scaled
+// to this radius (mark_texels.cpp says why it is this deep).
+constexpr double RIM_INSIDE = 6.9;
+
 struct Rgba {
     unsigned char r, g, b, a;
 };

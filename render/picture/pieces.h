@@ -27,7 +27,7 @@ struct ShotsRow {
     int shots = 0;
     Cell next;
 
-    void draw(bool marks) const;
+    void draw(bool marks) const;  // render/immediate/pieces.cpp
 };
 
 struct Piece {
@@ -43,12 +43,13 @@ struct Piece {
     // Whether the two draw the same pixels.
     bool looksAs(const Piece& o) const;
     // Whether it draws nothing but Cell::drawDisc: a marked disc may leave
-    // texturing on for it (MarkedDiscRun, render/picture/marks.h).
+    // texturing on for it (MarkedDiscRun, render/immediate/marks.h).
     bool drawsOnlyDiscs() const {
         return kind == PieceKind::Bullet || kind == PieceKind::FallingBubble || kind == PieceKind::ShotsIndicator;
     }
     // Drawn by its record's own operation, the aim marker by
-    // Board::drawAimMarker on the board it is listed over.
+    // Board::drawAimMarker on the board it is listed over
+    // (render/immediate/pieces.cpp).
     void draw(const Board& board, bool marks, int pixelsPerUnit) const;
 };
 

@@ -177,18 +177,14 @@ void textLine(Out& out, const FrameList& list, const TextLine& line) {
     }
 }
 
-// The board's cells that reach into a box, as drawBoardIn finds them.
+// The floor line and the board's bubbles that reach into a box.
 void boardIn(Out& out, const FrameList& list, const Box& box) {
     const Board& b = list.board;
     if (b.rows <= 0) return;
     if (list.floorBounds.meets(box)) floorLine(out, b);
-    const auto index = [](double v) { return static_cast<int>(std::max(std::min(std::floor(v), 1e6), -1e6)); };
-    const int c0 = std::max(index((box.x0 - b.left) / CELL_SIZE) - 1, 0);
-    const int c1 = std::min(index((box.x1 - b.left) / CELL_SIZE) + 1, b.cols - 1);
-    const int r0 = std::max(index((b.top - box.y1) / CELL_SIZE) - 1, 0);
-    const int r1 = std::min(index((b.top - box.y0) / CELL_SIZE) + 1, b.rows - 1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) {
+    const CellRange cells = cellsReaching(b, box);
+    for (int r = cells.r0; r <= cells.r1; ++r)
+        for (int c = cells.c0; c <= cells.c1; ++c) {
             const Cell& cell = b.cells[r][c];
             if (cell.colour == 0) continue;
             const Point centre = b.cellCentre(r, c);

@@ -18,30 +18,20 @@ add_custom_command(OUTPUT end_screen_font.cpp "${BUBBLE_FONT_LICENSE}"
   COMMENT "Extracting the end screen's font from freeglut's font data"
   VERBATIM)
 
-# The list's making (render/picture/), and the drawing. Where a file of the
-# list still holds GL 1.x drawing, the link leaves that drawing out, unused.
 add_library(bubble_webgl STATIC
-  render/picture/frame.cpp
-  render/picture/palette.cpp
-  render/picture/twelve_gon.cpp
-  render/picture/pieces.cpp
-  render/picture/board.cpp
-  render/picture/end_screen.cpp
-  render/picture/mark_texels.cpp
-  render/window/board_snapshot.cpp
   render/webgl/batch.cpp
   render/webgl/glyphs.cpp
   render/webgl/webgl.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/end_screen_font.cpp)
 target_include_directories(bubble_webgl PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(bubble_webgl PUBLIC bubble_model)
+target_link_libraries(bubble_webgl PUBLIC bubble_picture)
 target_compile_options(bubble_webgl PRIVATE ${BUBBLE_WARNINGS})
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/end_screen_font.cpp PROPERTIES COMPILE_OPTIONS -w)
 
 # The page's frame benchmark (bench/web/run.py runs it; scripts/bench --web
 # builds it): the drawing on the frame benchmark's kinds of frame.
-add_executable(frame_page EXCLUDE_FROM_ALL bench/web/frame_page.cpp bench/frame_kinds.cpp app/globals.cpp)
-target_link_libraries(frame_page PRIVATE bubble_webgl)
+add_executable(frame_page EXCLUDE_FROM_ALL bench/web/frame_page.cpp bench/frame_kinds.cpp)
+target_link_libraries(frame_page PRIVATE bubble_webgl bubble_play)
 target_compile_options(frame_page PRIVATE ${BUBBLE_WARNINGS})
 set_target_properties(frame_page PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench/web)
 target_link_options(frame_page PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1 -sFILESYSTEM=0

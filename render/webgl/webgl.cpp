@@ -14,7 +14,6 @@
 #include "render/picture/mark_texels.h"
 #include "render/webgl/batch.h"
 #include "render/webgl/glyphs.h"
-#include "render/window/board_snapshot.h"
 
 namespace {
 const char* const VERTEX_SHADER = R"(
@@ -73,7 +72,7 @@ struct WebGL {
     int pixelsPerUnit = 0;
     bool lost = false;
     bool marks = false;
-    BoardSnapshot board;
+    Board board;  // the list's, as drawn last
     std::vector<Piece> pieces;
     WebGLFrame frame;
 };
@@ -116,6 +115,23 @@ bool bufferOfListSize(const FrameList& list) {
     return width == list.width && height == list.height;
 }
 
+bool sameGeometry(const Board& a, const Board& b) {
+    return a.rows == b.rows && a.cols == b.cols && a.left == b.left && a.top == b.top && a.right == b.right &&
+           a.bottom == b.bottom;
+}
+
+// The playing cells whose colour differs between two boards of the same
+// geometry, in reading order; false as soon as there are more than `most`.
+bool changedCells(const Board& before, const Board& now, std::size_t most, std::vector<GridPos>& changed) {
+    for (int r = 0; r < now.rows; ++r)
+        for (int c = 0; c < now.cols; ++c)
+            if (before.cells[r][c].colour != now.cells[r][c].colour) {
+                if (changed.size() == most) return false;
+                changed.push_back({r, c});
+            }
+    return true;
+}
+
 // A rectangle of pixels, from the lower left.
 struct Rect {
     int x0, y0, x1, y1;
@@ -128,11 +144,11 @@ struct Rect {
 bool changedRects(const FrameList& list, std::vector<Rect>& rects) {
     const double s = list.pixelsPerUnit;
     std::vector<Box> boxes;
-    if (!gl.board.sameAs(list.board)) {
+    {
         const Board& b = list.board;
         std::vector<GridPos> cells;
-        if (!gl.board.sameGeometry(b) ||
-            !gl.board.changedCells(b, static_cast<std::size_t>(b.rows) * static_cast<std::size_t>(b.cols) / 2, cells))
+        if (!sameGeometry(gl.board, b) ||
+            !changedCells(gl.board, b, static_cast<std::size_t>(b.rows) * static_cast<std::size_t>(b.cols) / 2, cells))
             return false;
         for (const GridPos& c : cells) {
             const Point p = b.cellCentre(c.row, c.col);
@@ -192,7 +208,8 @@ void remember(const FrameList& list) {
     gl.pixelsPerUnit = list.pixelsPerUnit;
     gl.lost = list.lost;
     gl.marks = list.marks;
-    if (!gl.board.sameAs(list.board)) gl.board.take(list.board);
+    // A copy assignment reuses the rows' storage while the size stays.
+    gl.board = list.board;
     gl.pieces.assign(list.pieces.begin(), list.pieces.end());
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/aim.h"
 #include "game/random.h"
-#include "render/picture/disc.h"
+#include "render/picture/palette.h"
 #include "tests/support/png.h"
 
 const std::string& banner() {

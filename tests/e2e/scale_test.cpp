@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/aim.h"
-#include "render/picture/disc.h"
+#include "render/picture/palette.h"
 #include "tests/e2e/game_window.h"
 
 namespace {

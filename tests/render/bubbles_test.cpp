@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "render/picture/disc.h"
-#include "render/picture/marks.h"
+#include "render/immediate/disc.h"
+#include "render/immediate/marks.h"
 #include "render/picture/pieces.h"
 #include "tests/render/gl_window.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "render/window/damage_plan.h"
+#include "render/immediate/damage.h"
 
 namespace {
 GlView viewOf(int width, int height) {

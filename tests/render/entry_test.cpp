@@ -11,7 +11,7 @@
 
 #include "app/shell.h"
 #include "render/render.h"
-#include "render/window/frame_order.h"
+#include "render/immediate/drawing.h"
 #include "tests/render/gl_window.h"
 
 namespace {

@@ -4,14 +4,14 @@
 // out from each disc's own grey.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
+#include <GL/glut.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "render/picture/disc.h"
+#include "render/immediate/disc.h"
 #include "tests/render/gl_window.h"
 #include "tests/support/pixel_shape.h"
 
@@ -239,6 +239,28 @@ int markToRim(const Pixels& frame, double cx, double cy, int pixelsPerUnit, int 
     return fewest - 1;
 }
 }  // namespace
+
+// The marks' texture belongs to the GL context it was made in, as every
+// texture does: in a second window, with a context of its own, each marked
+// disc shows what it shows in the first, and in the first again after it.
+TEST_F(ColourMarks, EachContextDrawsThemWithATextureOfItsOwn) {
+    std::vector<Pixels> inFirst;
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) inFirst.push_back(lone(colour, 100.25, 100.5, true));
+    const int first = glutGetWindow();
+    const int second = glutCreateWindow("a second context");
+    laidOut(400, 600);
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) {
+        SCOPED_TRACE(colourName(colour));
+        expectSamePixels(inFirst[colour - 1], lone(colour, 100.25, 100.5, true), "in the second context");
+    }
+    glutDestroyWindow(second);
+    glutSetWindow(first);
+    laidOut(400, 600);
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) {
+        SCOPED_TRACE(colourName(colour));
+        expectSamePixels(inFirst[colour - 1], lone(colour, 100.25, 100.5, true), "back in the first");
+    }
+}
 
 // Every mark stands clear of its disc's black rim, with at least a pixel of
 // the colour between them all round, so that the mark keeps its outline:

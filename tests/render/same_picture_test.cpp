@@ -8,7 +8,7 @@
 // show the change. Every test runs at scale 1 and at scale 2. Aims of 0 and
 // 90 degrees are among them: the barrel is then a rectangle, which the
 // software renderer is quickest to draw differently (see Pacing
-// in render/renderer.h).
+// in render/immediate/renderer.h).
 #include <gtest/gtest.h>
 
 #include <GL/glut.h>
@@ -20,15 +20,18 @@
 #include <string>
 #include <vector>
 
-#include "render/renderer.h"
+#include "render/immediate/renderer.h"
 #include "tests/render/gl_window.h"
 
 namespace {
-long damageWholeFrames() { return testDrawings().damage.wholeFrames; }
-long damagePartFrames() { return testDrawings().damage.partFrames; }
+long damageWholeFrames() { return testDrawings().counts.damageWhole; }
+long damagePartFrames() { return testDrawings().counts.damageInPart; }
 // How many frames the damage drawing has drawn, whole or in part.
 long damageFrames() { return damageWholeFrames() + damagePartFrames(); }
-long keptBackgroundRedraws() { return testDrawings().kept.redraws; }
+long keptBackgroundRedraws() { return testDrawings().counts.keptRedraws; }
+// How many first frames of a new view were drawn afresh and swapped, by
+// whichever drawing was asked for.
+long newViews() { return testDrawings().counts.newViews; }
 
 // Every playing row full, the six colours in diagonal stripes so that every
 // colour meets every other.
@@ -81,27 +84,32 @@ protected:
     // Empties the game's board; the projection for its size.
     void layOut(Game& game, int width, int height) const { game = laidOut(width, height, scale()); }
 
-    // Both kept frames and both damage frames against the straightforward
-    // one; in play, the second kept frame must have put the kept pixels back
-    // rather than drawn the board, and the second damage frame drawn nothing
-    // at all.
+    // Three kept frames and three damage frames against the straightforward
+    // one. The first may be the first of a new view, drawn afresh, and the
+    // second may draw the board and keep it; in play, the third must have
+    // put the kept pixels back rather than drawn the board, and the third
+    // damage frame drawn nothing at all.
     void expectSamePicture(const Game& game, bool marks = false) const {
         const bool playing = game.state != Lost;
         const Pixels first = windowAfter(game, FrameDrawing::Kept, marks);
-        const long redraws = keptBackgroundRedraws();
         const Pixels second = windowAfter(game, FrameDrawing::Kept, marks);
+        const long redraws = keptBackgroundRedraws();
+        const Pixels third = windowAfter(game, FrameDrawing::Kept, marks);
         if (playing) {
-            EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the second frame drew the board";
+            EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the third frame drew the board";
         }
         const Pixels firstDamage = windowAfter(game, FrameDrawing::Damage, marks);
-        const long drawn = damageFrames();
         const Pixels secondDamage = windowAfter(game, FrameDrawing::Damage, marks);
-        EXPECT_EQ(damageFrames(), drawn) << "the second damage frame drew again what had not changed";
+        const long drawn = damageFrames();
+        const Pixels thirdDamage = windowAfter(game, FrameDrawing::Damage, marks);
+        EXPECT_EQ(damageFrames(), drawn) << "the third damage frame drew again what had not changed";
         const Pixels plain = windowAfter(game, FrameDrawing::Straightforward, marks);
         expectSamePixels(plain, first, "first kept frame");
         expectSamePixels(plain, second, "second kept frame");
+        expectSamePixels(plain, third, "third kept frame");
         expectSamePixels(plain, firstDamage, "first damage frame");
         expectSamePixels(plain, secondDamage, "second damage frame");
+        expectSamePixels(plain, thirdDamage, "third damage frame");
     }
 
     // Each scene set up on the game the one before it left.
@@ -359,12 +367,15 @@ TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
             windowAfter(game, drawing);
             const long redraws = keptBackgroundRedraws();
             const long drawn = damageFrames();
+            const long views = newViews();
             c.change(game);
             const Pixels changed = windowAfter(game, drawing);
+            // Drawn again by the drawing, or afresh as the first frame of a
+            // new view, which a resize brings.
             if (drawing == FrameDrawing::Kept)
-                EXPECT_EQ(keptBackgroundRedraws(), redraws + 1) << "the change was not seen";
+                EXPECT_EQ(keptBackgroundRedraws() + newViews(), redraws + views + 1) << "the change was not seen";
             else
-                EXPECT_EQ(damageFrames(), drawn + 1) << "the change was not seen";
+                EXPECT_EQ(damageFrames() + newViews(), drawn + views + 1) << "the change was not seen";
             expectSamePixels(windowAfter(game, FrameDrawing::Straightforward), changed, "first frame after it");
             expectSamePicture(game);
         }
@@ -488,12 +499,15 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
                 FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 0, 0});
         };
         const int perStart = 8;
-        testDrawings().damage.piecesPerFlush = perStart;
+        testDrawings().limits.piecesPerFlush = perStart;
         for (int i = 0; i < perStart; ++i) addOneOnTop();
         // Over the barrel wherever it points, the indicator's row below.
         for (int i = 0; i < 12; ++i)
             game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0},
                                                         game.cannon.x - 40.5 + (i * 23) % 80, 12.25 + i * 3.5, 0, 0});
+        // The first frame of the game's new view is swapped; the damage
+        // drawing's own start at the next.
+        show(game, FrameDrawing::Damage, c.marks);
         for (int frame = 0; frame <= perStart; ++frame) {
             show(game, FrameDrawing::Damage, c.marks);
             addOneOnTop();
@@ -510,7 +524,7 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
             }
         }
     }
-    testDrawings().damage.piecesPerFlush = 0;
+    testDrawings().limits.piecesPerFlush = 0;
 }
 
 // A window that was covered or hidden may have lost what it showed: the
@@ -536,6 +550,9 @@ TEST_P(SamePicture, AWindowThatMayHaveLostItsPixels) {
 // more change draws the board afresh.
 TEST_P(SamePicture, AFrameDrawnWholeAfterTheBoardChangedInPart) {
     Game game = startedIn(400, 600, scale());
+    // The first frame of a new view, then one that the damage drawing
+    // presents.
+    windowAfter(game, FrameDrawing::Damage);
     windowAfter(game, FrameDrawing::Damage);
     Cell& settled = game.board.cells[3][7];
     settled.colour = settled.colour % BUBBLE_COLOURS + 1;
@@ -582,7 +599,8 @@ TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
     for (const Lack& lack : {Lack{"no partial presents", true, false}, Lack{"no textures", false, true},
                              Lack{"neither", true, true}}) {
         SCOPED_TRACE(lack.name);
-        testDrawings().offers.withhold(lack.partialPresents, lack.textures);
+        testDrawings().limits.partialPresents = !lack.partialPresents;
+        testDrawings().limits.textures = !lack.textures;
         Game game = startedIn(400, 600, scale());
         for (const Scene& scene : scenes) {
             SCOPED_TRACE(scene.name);
@@ -602,5 +620,5 @@ TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
             expectSamePixels(plain, kept, "kept drawing");
         }
     }
-    testDrawings().offers.withhold(false, false);
+    testDrawings().limits = DrawingLimits{};
 }

@@ -1,20 +1,25 @@
 // The colour marks drawn in GL 1.x: each marked disc one polygon textured
 // with its picture (mark_texels.h).
-#include "render/picture/marks.h"
+#include "render/immediate/marks.h"
 
 #include <GL/gl.h>
 
 #include <vector>
 
+#include "desktop/desktop.h"
 #include "render/picture/mark_texels.h"
+#include "render/picture/palette.h"
 #include "render/picture/twelve_gon.h"
 
 namespace {
-// Made at the first marked disc, in the one GL context that the game, and
-// each drawing test, draws in.
+// Made at the first marked disc in each GL context, as texture names belong
+// to the context that made them: a test's second window, a context made
+// again, has none of the first's. A context left behind keeps its own.
 GLuint texture() {
     static GLuint name = 0;
-    if (name != 0) return name;
+    static const void* madeIn = nullptr;
+    if (name != 0 && madeIn == currentGlContext()) return name;
+    madeIn = currentGlContext();
     std::vector<Rgba> texels;
     markTexels(texels);
     glGenTextures(1, &name);

@@ -1,9 +1,9 @@
 // The parts of a frame, each drawn from the frame's list.
-#include "render/picture/scene.h"
+#include "render/immediate/scene.h"
 
 #include <GL/gl.h>
 
-#include "render/picture/marks.h"
+#include "render/immediate/marks.h"
 
 void clearFrame(const FrameList& list) {
     glClearColor(list.clear[0], list.clear[1], list.clear[2], 1);
