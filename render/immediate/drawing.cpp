@@ -44,17 +44,20 @@ void showFrame(const FrameRecord& frame, FrameDrawing drawing, DrawingState& sta
     if (!state.limits.partialPresents) offers.presentPart = nullptr;
     if (!state.limits.textures) offers.textures = false;
 
-    // The first frame of a new view (the window's new size, full screen and
-    // back, another scale or context) is drawn as the straightforward
-    // drawing draws every frame, and swapped. Neither the kept texture nor
-    // the damage drawing's plan can save anything on it, and they would make
-    // the player wait for it; they are made on the frames after. And the GL
-    // gives the back buffer the window's new size only when it looks at the
-    // window again, at a swap (render/immediate/renderer.h): the swap
-    // presents the frame just drawn and leaves the back buffer of the
-    // window's size, so the damage drawing's next frame, drawn whole, can be
-    // presented from it.
-    if (!change.sameView) {
+    // A new view (the window's new size, full screen and back, another
+    // scale or context): its first two frames are drawn as the
+    // straightforward drawing draws every frame, and swapped. The GL gives
+    // the back buffer the window's new size only when it looks at the window
+    // again, at a swap (render/immediate/renderer.h), so the first frame is
+    // drawn in the old one; its swap presents that very frame and leaves the
+    // back buffer of the window's size. The second, the first the player
+    // sees at the new size, then comes as soon as the straightforward
+    // drawing's would: the kept texture, whose making costs a large window
+    // more than a frame, and the damage drawing's whole frame, presented
+    // from the back buffer, come on the frames after, when they can save.
+    const bool newView = !change.sameView || state.afterNewView;
+    state.afterNewView = !change.sameView;
+    if (newView) {
         drawing = FrameDrawing::Straightforward;
         ++state.counts.newViews;
     }

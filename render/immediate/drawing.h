@@ -37,7 +37,7 @@ struct DrawingCounts {
     long damageInPart = 0; // and in part (none when nothing changed)
     long keptRedraws = 0;  // times the kept background was drawn again, whole or its
                            // changed cells, and kept
-    long newViews = 0;     // first frames of a new view, drawn afresh and swapped
+    long newViews = 0;     // the first two frames of each new view, drawn afresh and swapped
 };
 
 // What a test may hold back from the drawings, to reach the paths taken on
@@ -56,6 +56,9 @@ struct DrawingState {
     DamageState damage;
     KeptState kept;
     ContextOffers offers;
+    // The frame before was the first of a new view, swapped: this one is the
+    // first drawn in a back buffer of the window's new size (showFrame).
+    bool afterNewView = false;
     DrawingCounts counts;
     DrawingLimits limits;
 };

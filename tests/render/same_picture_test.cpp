@@ -29,8 +29,8 @@ long damagePartFrames() { return testDrawings().counts.damageInPart; }
 // How many frames the damage drawing has drawn, whole or in part.
 long damageFrames() { return damageWholeFrames() + damagePartFrames(); }
 long keptBackgroundRedraws() { return testDrawings().counts.keptRedraws; }
-// How many first frames of a new view were drawn afresh and swapped, by
-// whichever drawing was asked for.
+// How many frames were drawn afresh and swapped as the first two of a new
+// view, by whichever drawing was asked for.
 long newViews() { return testDrawings().counts.newViews; }
 
 // Every playing row full, the six colours in diagonal stripes so that every
@@ -78,38 +78,41 @@ protected:
     Pixels windowAfter(const Game& game, FrameDrawing drawing, bool marks = false) const {
         return ::windowAfter(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks, scale());
     }
+    // The game's view taken in by the damage drawing: the two frames of a new
+    // view drawn afresh, then one it presents, whose back buffer it keeps.
+    void takeInView(const Game& game, bool marks = false) const {
+        for (int i = 0; i < 3; ++i) show(game, FrameDrawing::Damage, marks);
+    }
 
     // A start-of-game board in a window of that size.
     void startGame(Game& game, int width, int height) const { game = startedIn(width, height, scale()); }
     // Empties the game's board; the projection for its size.
     void layOut(Game& game, int width, int height) const { game = laidOut(width, height, scale()); }
 
-    // Three kept frames and three damage frames against the straightforward
-    // one. The first may be the first of a new view, drawn afresh, and the
-    // second may draw the board and keep it; in play, the third must have
-    // put the kept pixels back rather than drawn the board, and the third
+    // Four kept frames and four damage frames against the straightforward
+    // one. The first two may be those of a new view, drawn afresh, and the
+    // third may draw the board and keep it; in play, the fourth must have
+    // put the kept pixels back rather than drawn the board, and the fourth
     // damage frame drawn nothing at all.
     void expectSamePicture(const Game& game, bool marks = false) const {
         const bool playing = game.state != Lost;
-        const Pixels first = windowAfter(game, FrameDrawing::Kept, marks);
-        const Pixels second = windowAfter(game, FrameDrawing::Kept, marks);
-        const long redraws = keptBackgroundRedraws();
-        const Pixels third = windowAfter(game, FrameDrawing::Kept, marks);
-        if (playing) {
-            EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the third frame drew the board";
-        }
-        const Pixels firstDamage = windowAfter(game, FrameDrawing::Damage, marks);
-        const Pixels secondDamage = windowAfter(game, FrameDrawing::Damage, marks);
-        const long drawn = damageFrames();
-        const Pixels thirdDamage = windowAfter(game, FrameDrawing::Damage, marks);
-        EXPECT_EQ(damageFrames(), drawn) << "the third damage frame drew again what had not changed";
         const Pixels plain = windowAfter(game, FrameDrawing::Straightforward, marks);
-        expectSamePixels(plain, first, "first kept frame");
-        expectSamePixels(plain, second, "second kept frame");
-        expectSamePixels(plain, third, "third kept frame");
-        expectSamePixels(plain, firstDamage, "first damage frame");
-        expectSamePixels(plain, secondDamage, "second damage frame");
-        expectSamePixels(plain, thirdDamage, "third damage frame");
+        for (const FrameDrawing drawing : {FrameDrawing::Kept, FrameDrawing::Damage}) {
+            SCOPED_TRACE(drawingName(drawing));
+            for (int frame = 1; frame <= 4; ++frame) {
+                const long redraws = keptBackgroundRedraws();
+                const long drawn = damageFrames();
+                expectSamePixels(plain, windowAfter(game, drawing, marks),
+                                 ("frame " + std::to_string(frame)).c_str());
+                if (frame < 4) continue;
+                if (drawing == FrameDrawing::Kept && playing) {
+                    EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the fourth frame drew the board";
+                }
+                if (drawing == FrameDrawing::Damage) {
+                    EXPECT_EQ(damageFrames(), drawn) << "the fourth frame drew again what had not changed";
+                }
+            }
+        }
     }
 
     // Each scene set up on the game the one before it left.
@@ -461,8 +464,7 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
         c.setUp(game);
-        windowAfter(game, FrameDrawing::Damage);
-        windowAfter(game, FrameDrawing::Damage);
+        takeInView(game);
         const long whole = damageWholeFrames();
         const long part = damagePartFrames();
         c.change(game);
@@ -505,9 +507,7 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
         for (int i = 0; i < 12; ++i)
             game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0},
                                                         game.cannon.x - 40.5 + (i * 23) % 80, 12.25 + i * 3.5, 0, 0});
-        // The first frame of the game's new view is swapped; the damage
-        // drawing's own start at the next.
-        show(game, FrameDrawing::Damage, c.marks);
+        takeInView(game, c.marks);
         for (int frame = 0; frame <= perStart; ++frame) {
             show(game, FrameDrawing::Damage, c.marks);
             addOneOnTop();
@@ -534,7 +534,7 @@ TEST_P(SamePicture, AWindowThatMayHaveLostItsPixels) {
     game.aimAid = true;
     for (const int status : {GLUT_FULLY_RETAINED, GLUT_PARTIALLY_RETAINED, GLUT_FULLY_COVERED, GLUT_HIDDEN}) {
         SCOPED_TRACE(status);
-        windowAfter(game, FrameDrawing::Damage);
+        takeInView(game);
         const long whole = damageWholeFrames();
         testDrawings().damage.windowStatus(status);
         const Pixels frame = windowAfter(game, FrameDrawing::Damage);
@@ -550,10 +550,7 @@ TEST_P(SamePicture, AWindowThatMayHaveLostItsPixels) {
 // more change draws the board afresh.
 TEST_P(SamePicture, AFrameDrawnWholeAfterTheBoardChangedInPart) {
     Game game = startedIn(400, 600, scale());
-    // The first frame of a new view, then one that the damage drawing
-    // presents.
-    windowAfter(game, FrameDrawing::Damage);
-    windowAfter(game, FrameDrawing::Damage);
+    takeInView(game);
     Cell& settled = game.board.cells[3][7];
     settled.colour = settled.colour % BUBBLE_COLOURS + 1;
     const long part = damagePartFrames();
