@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "app/aim.h"
-#include "app/frame_clock.h"
 #include "app/freed_memory.h"
+#include "app/play.h"
 #include "app/shell.h"
 
 void onKeyboard(unsigned char key, int, int) {
@@ -36,11 +36,6 @@ void onKeyboard(unsigned char key, int, int) {
 }
 
 namespace {
-// A left click and the Up key fire alike.
-void fireWhilePlaying() {
-    if (game.state == Playing) game.fire();
-}
-
 // Up fires once a press, as the mouse button does however long it is held:
 // set from a press of Up to its release, while the server repeats the key
 // as presses alone. (A release that went to another window, the focus having
@@ -112,21 +107,10 @@ void onMouse(int button, int state, int, int) {
     if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN) fireWhilePlaying();
 }
 
-void onMotion(int x, int y) {
-    if (const auto angle = aimAngle(game.cannon, windowHeight, x, y, pixelsPerUnit))
-        game.cannon.angle = *angle;
-}
+void onMotion(int x, int y) { aimAt(x, y); }
 
 void onIdle() {
-    if (firstFrame) {
-        lastStampMs = stampNow();
-        firstFrame = false;
-    }
-    // The clock is read twice on purpose, as the rules read it: the time
-    // between the two reads is lost to the next step, not counted twice.
-    const double dt = frameStep(lastStampMs, stampNow());
-    lastStampMs = stampNow();
-    game.update(dt);
+    advanceGame();
     glutPostRedisplay();
     giveBackFreedMemory();
 }

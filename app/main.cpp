@@ -5,26 +5,12 @@
 
 #include <iostream>
 
+#include "app/banner.h"
 #include "app/command_line.h"
 #include "desktop/desktop.h"
 #include "app/scale.h"
 #include "app/shell.h"
 #include "render/render.h"
-
-namespace {
-const char* const BANNER =
-    "\n"
-    "-----------------------------------------------------------------------\n"
-    "Quorrin Programming Project 1 - Yet another bubble shooter\n"
-    "Inputs:\n"
-    "\n"
-    "\tf: Enable/disable full screen mode\n"
-    "\tt: Enable/disable targeting aid\n"
-    "\tr: Reset the board\n"
-    "\tq: Quit (or ESC)\n"
-    "Resizing the window resizes and regenerates the board.\n"
-    "-----------------------------------------------------------------------";
-}  // namespace
 
 int main(int argc, char** argv) {
     // Before the banner and before GLUT opens a display: --help and
@@ -68,7 +54,7 @@ int main(int argc, char** argv) {
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
     glutInitWindowPosition(START_X, START_Y);
     glutInitWindowSize(START_WIDTH * pixelsPerUnit, START_HEIGHT * pixelsPerUnit);
-    glutCreateWindow("Quorrin - Project 1");
+    glutCreateWindow(WINDOW_TITLE);
     identifyWindow();
     useCorePointerEvents();
     repeatsAsPresses = askForRepeatsAsPresses();

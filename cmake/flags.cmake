@@ -27,9 +27,7 @@ if(NOT BUBBLE_SANITIZE AND NOT BUBBLE_FUZZ)
     if(NOT given_compile MATCHES "_FORTIFY_SOURCE")
       add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
     endif()
-    # emscripten's C library has no canary for the stack protector to
-    # check against (wasm-ld finds no __stack_chk_guard).
-    if(NOT given_compile MATCHES " -f(no-)?stack-protector" AND NOT EMSCRIPTEN)
+    if(NOT given_compile MATCHES " -f(no-)?stack-protector")
       add_compile_options(-fstack-protector-strong)
     endif()
   endif()

@@ -1,7 +1,12 @@
-# The browser's build of the model (emscripten): the model library, its
-# tests and the differential driver, run under node as the Windows build's
-# run under Wine, reading and writing the build machine's files directly.
-# No GL, GLUT or X here.
+# The browser's builds (emscripten): the page (cmake/web_game.cmake), and
+# the model's tests and the differential driver, run under node as the
+# Windows build's run under Wine, reading and writing the build machine's
+# files directly. No desktop GL, GLUT or X here.
+option(BUBBLE_WEB_PAGE "Build the game's page (needs BUBBLE_FREEGLUT_SOURCE)" ON)
+if(BUBBLE_WEB_PAGE)
+  include(cmake/web_game.cmake)
+endif()
+
 find_program(BUBBLE_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${BUBBLE_NODE})
 # The WebAssembly compiled as the program starts, not fetched: emscripten

@@ -122,6 +122,14 @@ BUILD_PACKAGES=(g++ cmake ninja-build libglut-dev libglu1-mesa-dev libx11-dev zl
 # builds, what fetches and unpacks freeglut's Debian source package, and
 # what packs the zip and makes the installer.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev zip nsis)
+# The browser: Debian's emscripten (with the node it runs under) builds the
+# page and the model's tests, with the end screen's font from freeglut's
+# source package (dpkg-dev unpacks it); zip packs the page; its tests drive
+# Debian's Chromium through chromium-driver, and the Linux build they are
+# held to through xdotool, taking its window with ImageMagick's import
+# (tests/web/reference.py).
+WEB_PACKAGES=(emscripten dpkg-dev zip)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium xdotool imagemagick)
 TEST_REQUIRED_PACKAGES=(libgtest-dev libgmock-dev pkgconf xvfb xauth libxtst-dev libgl1-mesa-dri man-db)
 TEST_OPTIONAL_PACKAGES=(libbenchmark-dev netpbm desktop-file-utils appstream dpkg-dev file lintian git openbox valgrind)
 TEST_PACKAGES=("${TEST_REQUIRED_PACKAGES[@]}" "${TEST_OPTIONAL_PACKAGES[@]}")

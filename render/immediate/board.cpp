@@ -18,7 +18,7 @@ void Board::drawBoard(bool marks, int pixelsPerUnit) const {
 }
 
 void drawFloorLine(const Board& board, int pixelsPerUnit) {
-    glColor3d(0, 0, 0);
+    glColor3fv(FLOOR_LINE_COLOUR);
     // GL's line width is in pixels.
     glLineWidth(LINE_WIDTH * static_cast<float>(pixelsPerUnit));
     glBegin(GL_LINES);
@@ -39,12 +39,8 @@ int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit, M
         run.breakOff();
         drawFloorLine(b, pixelsPerUnit);
     }
-    const auto index = [](double v) { return static_cast<int>(std::max(std::min(std::floor(v), 1e6), -1e6)); };
-    const int c0 = std::max(index((box.x0 - b.left) / CELL_SIZE) - 1, 0);
-    const int c1 = std::min(index((box.x1 - b.left) / CELL_SIZE) + 1, b.cols - 1);
-    const int r0 = std::max(index((b.top - box.y1) / CELL_SIZE) - 1, 0);
-    const int r1 = std::min(index((b.top - box.y0) / CELL_SIZE) + 1, b.rows - 1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) drawBubble(b, r, c, marks);
-    return std::max(r1 - r0 + 1, 0) * std::max(c1 - c0 + 1, 0);
+    const CellRange cells = cellsReaching(b, box);
+    for (int r = cells.r0; r <= cells.r1; ++r)
+        for (int c = cells.c0; c <= cells.c1; ++c) drawBubble(b, r, c, marks);
+    return cells.count();
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "render/picture/geometry.h"
+
 namespace {
 void* const FONT = GLUT_BITMAP_HELVETICA_18;
 // Around a line at the font's size, from where its baseline starts, in
@@ -102,7 +104,7 @@ void drawEnlarged(const std::vector<TextLine>& lines, int pixelsPerUnit) {
 
 void drawEndLines(const std::vector<TextLine>& lines, int pixelsPerUnit) {
     // Bitmap text takes its colour when the raster position is set.
-    glColor3f(1, 1, 0);
+    glColor3fv(END_TEXT_COLOUR);
     if (pixelsPerUnit > 1) {
         drawEnlarged(lines, pixelsPerUnit);
         return;

@@ -32,10 +32,6 @@ public:
     MarkedDiscRun& operator=(const MarkedDiscRun&) = delete;
     void breakOff();
 };
-// How far from a marked disc's centre its colour reaches, the black rim
-// lying between there and the disc's edge: the colour is the 12-gon scaled
-// to this radius (marks.cpp says why it is this deep).
-constexpr double RIM_INSIDE = 6.9;
 // The same mark in black, with no rim, for the targeting aid's ring: inside
 // it the window's white shows, not the colour.
 void drawColourMarkOnWhite(int colour);

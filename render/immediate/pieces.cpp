@@ -7,7 +7,7 @@
 #include "render/immediate/marks.h"
 
 void Cannon::drawCannon() const {
-    glColor3f(0.25f, 0.25f, 0.25f);
+    glColor3f(BARREL_GREY, BARREL_GREY, BARREL_GREY);
     glPushMatrix();
     glTranslated(x, y, 0);
     glRotated(angle, 0, 0, 1);

@@ -22,10 +22,12 @@
 #      runs as in 2, and apt-get remove take it away again;
 #   5. scripts/package --windows must make the game's zip for Windows, a
 #      64-bit Windows program in it that needs no DLL but Windows' own;
-#   6. scripts/test must pass;
-#   7. the end-to-end tests must pass against the game the package installs
+#   6. scripts/package --web must make the page's zip, within 400 KiB
+#      gzipped, and scripts/play --web serve the page on 127.0.0.1;
+#   7. scripts/test must pass (the page's tests in headless Chromium among them);
+#   8. the end-to-end tests must pass against the game the package installs
 #      (scripts/package --install, scripts/test-installed);
-#   8. with the package manager's lock held throughout (hold-package-lock.pl),
+#   9. with the package manager's lock held throughout (hold-package-lock.pl),
 #      installing must give up after PACKAGE_LOCK_WAIT seconds with an error
 #      that names the holder.
 #
@@ -165,6 +167,7 @@ main() {
     step "a packager's builds: without GoogleTest, and a cross build" packager_builds
     step "scripts/package --install, the installed game, apt-get remove" install_package
     step "scripts/package --windows: the zip, its program Windows' alone" package_for_windows
+    step "scripts/package --web: the page's zip; scripts/play --web serves it" package_for_web
     step "scripts/test" run_tests
     step "the end-to-end tests of the installed package" test_installed
     step "a package manager that stays busy: installing gives up after 5 s" busy_for_good

@@ -176,7 +176,39 @@ package_for_windows() {
     echo "| $(basename "$zip"): $entries; the program needs $dlls"
 }
 
-# 6. scripts/test must pass.
+# 6. scripts/package --web must make the page's zip from here, its files
+# within 400 KiB gzipped, and scripts/play --web serve the page on
+# 127.0.0.1, saying where.
+package_for_web() {
+    local zip
+    zip="$(in_clone 'scripts/package --web' | tail -n 1)" || return 1
+    [[ "$zip" == */bubble-shooter-*-web.zip ]] && [ -f "$R$zip" ] || { echo "no zip: $zip"; return 1; }
+    local name entries
+    name="$(basename "${zip%.zip}")"
+    entries="$(inside sh -c "cd '$(dirname "$zip")' && zip -sf '$(basename "$zip")'" | sed -n "s|^ *$name/\(..*[^/]\)$|\1|p" | sort | tr '\n' ' ')"
+    local want="LICENSE LICENSE-emscripten LICENSE-freeglut bubble-shooter.js bubble-shooter.wasm icons/128.png icons/256.png icons/32.png icons/48.png icons/64.png index.html manifest.webmanifest sw.js "
+    [ "$entries" = "$want" ] || { echo "the zip holds: $entries"; return 1; }
+    local gzipped
+    gzipped="$(in_clone 'source scripts/common.sh && source scripts/web.sh && web_page_gzipped_size build-web/game/page')" || return 1
+    [ "$gzipped" -le $((400 * 1024)) ] || { echo "the page weighs $gzipped bytes gzipped"; return 1; }
+    # The server in a network of its own, stopped by its process id: unshare,
+    # chroot, env, bash and scripts/play each exec the next, so the one
+    # process started here is the server in the end (apart, a function,
+    # would run in a subshell of its own).
+    local out="$WORK/play-web.out" server
+    unshare --net "${INSIDE[@]}" bash -c 'cd /root/bubble-shooter && exec scripts/play --web 8123' >"$out" 2>&1 &
+    server=$!
+    local deadline=$((SECONDS + 120)) page=""
+    until grep -q '^http://127.0.0.1:8123/$' "$out"; do
+        [ $SECONDS -lt $deadline ] && kill -0 "$server" 2>/dev/null || { echo "scripts/play --web said: $(cat "$out")"; kill "$server" 2>/dev/null; return 1; }
+        sleep 0.2
+    done
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null || true
+    echo "| $(basename "$zip"): $entries; $gzipped bytes gzipped; scripts/play --web: $(grep -m1 '^http' "$out")"
+}
+
+# 7. scripts/test must pass.
 run_tests() {
     local status=0
     in_clone scripts/test 2>&1 | tee "$WORK/test.out" || status=$?
@@ -184,7 +216,7 @@ run_tests() {
     return $status
 }
 
-# 7. The end-to-end tests against the game the package installs, as a
+# 8. The end-to-end tests against the game the package installs, as a
 # distribution's tests of an installed package run them; then it goes again.
 test_installed() {
     in_clone 'scripts/package --install >/dev/null && scripts/test-installed' 2>&1 | tee "$WORK/installed.out" || return 1
@@ -192,7 +224,7 @@ test_installed() {
     inside apt-get -qq -y remove bubble-shooter || { echo "apt-get remove failed"; return 1; }
 }
 
-# 8. With the package manager's lock held for good, installing must give up
+# 9. With the package manager's lock held for good, installing must give up
 # after PACKAGE_LOCK_WAIT seconds with an error that names the holder.
 busy_for_good() {
     start_holder 300 || return 1

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# The README's five lists of Debian packages, to build, to test, the
-# optional ones, the Windows build's and the browser's, in that order, must be the lists that the scripts install
-# (scripts/common.sh, scripts/web.sh): a package added to one and not the other would leave
+# The README's six lists of Debian packages, to build, to test, the
+# optional ones, the Windows build's and the browser's (to build, to test),
+# in that order, must be the lists that the scripts install
+# (scripts/common.sh): a package added to one and not the other would leave
 # a distribution's build short of it, or the README asking for too much. So
 # must the Depends of the README's autopkgtest stanza be what
 # scripts/test-installed --no-install checks for, beside the package itself.
 #
 # check_readme.sh SOURCE_DIR
 source "$1/scripts/common.sh"
-source "$1/scripts/web.sh"
 set +e
 status=0
 mapfile -t lines < <(sed -n 's/^apt-get install //p' "$1/README.md")
-names=(BUILD_PACKAGES TEST_REQUIRED_PACKAGES TEST_OPTIONAL_PACKAGES WINDOWS_PACKAGES WEB_PACKAGES)
+names=(BUILD_PACKAGES TEST_REQUIRED_PACKAGES TEST_OPTIONAL_PACKAGES WINDOWS_PACKAGES WEB_PACKAGES WEB_TEST_PACKAGES)
 [ ${#lines[@]} -eq ${#names[@]} ] || { echo "FAIL: the README has ${#lines[@]} apt-get install lines, not ${#names[@]}" >&2; exit 1; }
 for i in "${!names[@]}"; do
     declare -n list="${names[i]}"
