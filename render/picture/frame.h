@@ -20,7 +20,7 @@ struct FrameRecord {
     int width;
     int height;
     bool colourMarks;
-    int pixelsPerUnit = 1;
+    double pixelsPerUnit = 1;
 };
 
 // What a frame shows, in the order it is drawn: the clear, then in play the
@@ -29,9 +29,9 @@ struct FrameRecord {
 struct FrameList {
     int width = 0;  // the window's, in pixels
     int height = 0;
-    int pixelsPerUnit = 1;  // the pixels a scene unit takes across and up
-    bool marks = false;     // every disc with its colour's mark
-    bool lost = false;      // the end screen, not the board
+    double pixelsPerUnit = 1;  // the pixels a scene unit takes across and up
+    bool marks = false;        // every disc with its colour's mark
+    bool lost = false;         // the end screen, not the board
     float clear[3] = {1, 1, 1};
     const Board* board = nullptr;  // the floor line and the bubbles; in play
     Box floorBounds;               // what the floor line may touch

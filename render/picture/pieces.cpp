@@ -41,7 +41,7 @@ Piece barrel(const Cannon& cannon) {
 
 // The targeting aid's ring: the disc's outline about a cell's centre, in
 // the colour of the shot that would settle there, as wide as the floor line.
-void drawAimMarkerAt(double x, double y, int colour, bool marks, int pixelsPerUnit) {
+void drawAimMarkerAt(double x, double y, int colour, bool marks, double pixelsPerUnit) {
     glPushMatrix();
     glTranslated(x, y, 0);
     glColor3fv(Palette[colour]);
@@ -74,7 +74,7 @@ void Cannon::drawCannon() const {
     glPopMatrix();
 }
 
-void Board::drawAimMarker(const Bullet& probe, bool marks, int pixelsPerUnit) const {
+void Board::drawAimMarker(const Bullet& probe, bool marks, double pixelsPerUnit) const {
     const GridPos landing = landingOf(probe);
     if (landing.isNone()) return;
     const Point centre = cellCentre(landing.row, landing.col);
@@ -118,7 +118,7 @@ void listPieces(const Game& game, std::vector<Piece>& pieces) {
     pieces.push_back(shotsIndicatorOf(game));
 }
 
-void Piece::draw(bool marks, int pixelsPerUnit) const {
+void Piece::draw(bool marks, double pixelsPerUnit) const {
     switch (kind) {
         case PieceKind::Barrel:
             Cannon{x, y, angle}.drawCannon();

@@ -35,7 +35,7 @@ struct Piece {
     // holds: Cannon::drawCannon, Board::drawAimMarker's outline,
     // Bullet::drawBullet, Cell::drawDisc for a falling bubble, and the
     // shots indicator's row of discs.
-    void draw(bool marks, int pixelsPerUnit) const;
+    void draw(bool marks, double pixelsPerUnit) const;
 };
 
 // The pieces of the game's frame of play, in the order they are drawn; the

@@ -161,8 +161,9 @@ protected:
     int screenHeight = 1024;
     std::string resources;
     // The pixels a unit of the scene takes in the window: the scale the
-    // program is expected to draw at, which frames and aims are read by.
-    int scale = 1;
+    // program is expected to draw at, which frames and aims are read by: a
+    // whole number of quarters.
+    double scale = 1;
 
     std::unique_ptr<XvfbServer> xvfb;
     std::unique_ptr<WindowManager> windowManager;

@@ -85,7 +85,7 @@ struct DesktopSetting {
     std::string resources;
     std::vector<std::pair<std::string, std::string>> environment;
     std::vector<std::string> arguments;
-    int scale;
+    double scale;
 };
 
 void PrintTo(const DesktopSetting& d, std::ostream* os) { *os << d.name; }
@@ -104,7 +104,7 @@ protected:
 
 TEST_P(DesktopScale, SetsTheWindowsSizeAndTheGamesScale) {
     // SetUp saw the game of scale 1 at this scale.
-    EXPECT_TRUE(opensAtStartPlace(400 * scale, 600 * scale));
+    EXPECT_TRUE(opensAtStartPlace(static_cast<int>(400 * scale), static_cast<int>(600 * scale)));
     EXPECT_EQ(program->err(), "");
 }
 
@@ -116,8 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopSetting{"XftDpi192ButScale1Asked", DPI_192, {}, {"--scale", "1"}, 1},
                       DesktopSetting{"GdkScale2", "", {{"GDK_SCALE", "2"}}, {}, 2},
                       DesktopSetting{"GdkScale1OverXftDpi192", DPI_192, {{"GDK_SCALE", "1"}}, {}, 1},
-                      // 3 would not fit on the screen.
-                      DesktopSetting{"XftDpi288LoweredToWhatFits", "Xft.dpi: 288\n", {}, {}, 2}),
+                      // The laptops' fractional scales, to a quarter.
+                      DesktopSetting{"XftDpi120", "Xft.dpi: 120\n", {}, {}, 1.25},
+                      DesktopSetting{"XftDpi168", "Xft.dpi: 168\n", {}, {}, 1.75},
+                      DesktopSetting{"XftDpi144ButScale1_25Asked", "Xft.dpi: 144\n", {}, {"--scale=1.25"}, 1.25},
+                      // GTK's GDK_SCALE is whole: 1 stands over the resources.
+                      DesktopSetting{"GdkScale1OverXftDpi144", "Xft.dpi: 144\n", {{"GDK_SCALE", "1"}}, {}, 1},
+                      // 3 would not fit on the screen, 2.25 does.
+                      DesktopSetting{"XftDpi288LoweredToWhatFits", "Xft.dpi: 288\n", {}, {}, 2.25}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The end screen of a program at this scale, in a window 400 x 60 units: a
@@ -170,7 +176,7 @@ TEST(ScaleAskedFor, ThatDoesNotFitOnTheScreenIsRefusedAndOpensNoWindow) {
     EXPECT_EQ(*status, 2);
     EXPECT_EQ(program.out(), "");
     EXPECT_EQ(program.err(),
-              "bubble-shooter: scale '3' does not fit on the screen, 1600 x 1400: at most 2\n"
+              "bubble-shooter: scale '3' does not fit on the screen, 1600 x 1400: at most 2.25\n"
               "Try 'bubble-shooter --help'.\n");
     EXPECT_EQ(XClient(xvfb.display()).findWindow(WINDOW_TITLE), 0u);
 }
@@ -204,7 +210,7 @@ TEST_P(Scale2On1920x1260, IsRefusedWhereTheWindowWithItsFrameWouldNotFit) {
         EXPECT_EQ(*status, 2);
         EXPECT_EQ(program.out(), "");
         EXPECT_EQ(program.err(),
-                  "bubble-shooter: scale '2' does not fit on the screen, 1920 x 1260: at most 1\n"
+                  "bubble-shooter: scale '2' does not fit on the screen, 1920 x 1260: at most 1.75\n"
                   "Try 'bubble-shooter --help'.\n");
         EXPECT_EQ(x.findWindow(WINDOW_TITLE), 0u);
         return;
@@ -225,12 +231,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopOfScreen1920x1260{"AfterTheWindowManagerCrashed", Desktop::CrashedWindowManager, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The desktop's scale of 2 is lowered to what fits with the frame: 1 on
-// that screen, 2 on one a title bar taller.
+// The desktop's scale of 2 is lowered to the largest quarter that fits with
+// the frame: 1.75 on that screen, 2 on one a title bar taller.
 struct FrameRoom {
     const char* name;
     int screenHeight;
-    int scale;
+    double scale;
 };
 
 void PrintTo(const FrameRoom& f, std::ostream* os) { *os << f.name; }
@@ -259,7 +265,7 @@ TEST_P(XftDpi192UnderAWindowManager, IsLoweredToWhatFitsWithTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, XftDpi192UnderAWindowManager,
-                         ::testing::Values(FrameRoom{"On1920x1260", 1260, 1}, FrameRoom{"On1920x1400", 1400, 2}),
+                         ::testing::Values(FrameRoom{"On1920x1260", 1260, 1.75}, FrameRoom{"On1920x1400", 1400, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

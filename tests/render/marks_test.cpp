@@ -199,7 +199,7 @@ namespace {
 // than the fewest steps, in any of the eight directions, from one to the
 // other. -1 where the two meet, as where no pixel of the colour is left
 // between them.
-int markToRim(const Pixels& frame, double cx, double cy, int pixelsPerUnit, int colour) {
+int markToRim(const Pixels& frame, double cx, double cy, double pixelsPerUnit, int colour) {
     const Rgb c = disc(colour);
     const int reach = (BUBBLE_RADIUS + 2) * pixelsPerUnit;
     const int side = 2 * reach;

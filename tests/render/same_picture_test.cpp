@@ -5,7 +5,9 @@
 // drawing are shown twice, since their first frame may draw everything
 // afresh and only the second puts kept pixels back or leaves the window as
 // it was; after a change between two frames the first frame must already
-// show the change. Every test runs at scale 1 and at scale 2. Aims of 0 and
+// show the change. Every test runs at scale 1 and 2 and at the quarter steps
+// between, where disc centres fall on thirds, fifths and sevenths of a
+// pixel that the whole scales never give. Aims of 0 and
 // 90 degrees are among them: the barrel is then a rectangle, which the
 // software renderer is quickest to draw differently (see Pacing
 // in render/renderer.h).
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/desktop_scale.h"
 #include "render/renderer.h"
 #include "tests/render/gl_window.h"
 
@@ -58,12 +61,14 @@ struct Change {
 };
 }  // namespace
 
-// Each test runs at scale 1 and at scale 2, the fixture's parameter: the
-// pixels a scene unit takes in every frame of it, where its windows have
-// the same pixels and the game half as many units.
-class SamePicture : public testing::TestWithParam<int> {
+// Each test runs at scale 1, 1.25, 1.5, 1.75 and 2, the fixture's
+// parameter: the pixels a scene unit takes in every frame of it, where its
+// windows have the same pixels and the game 1 / scale as many units.
+class SamePicture : public testing::TestWithParam<double> {
 protected:
-    int scale() const { return GetParam(); }
+    double scale() const { return GetParam(); }
+    // The whole pixels of so many units, rounded down.
+    int pixels(double units) const { return static_cast<int>(units * scale()); }
 
     // Each frame fills the test's whole GL window, as the game's window,
     // with the game laid out for the lower-left part of it that the
@@ -115,8 +120,12 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, SamePicture, testing::Values(1, 2),
-                         [](const testing::TestParamInfo<int>& info) { return "AtScale" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(, SamePicture, testing::Values(1.0, 1.25, 1.5, 1.75, 2.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                             std::string name = "AtScale" + scaleText(info.param);
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST_P(SamePicture, BoardsInWindowsOfEverySort) {
     expectEveryScene({
@@ -124,7 +133,7 @@ TEST_P(SamePicture, BoardsInWindowsOfEverySort) {
         {"a start-of-game board", [this](Game& game) { startGame(game, 400, 600); }},
         {"the margins on half pixels, 411 x 613", [this](Game& game) { startGame(game, 411, 613); fillEveryColour(game); }},
         {"the window's whole size, 640 x 720", [this](Game& game) { startGame(game, 640, 720); fillEveryColour(game); }},
-        {"one column, 39 x 73", [this](Game& game) { startGame(game, 39 * scale(), 73 * scale()); fillEveryColour(game); }},
+        {"one column, 39 x 73", [this](Game& game) { startGame(game, pixels(39), pixels(73)); fillEveryColour(game); }},
         {"an empty board, only the floor line", [this](Game& game) { layOut(game, 413, 617); }},
         {"a bubble in the overflow row, not drawn",
          [this](Game& game) {
@@ -196,7 +205,7 @@ TEST_P(SamePicture, WithColourMarks) {
         {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7 / scale(), 0, 1}; }},
         {"the ring straight up", [&](Game& game) { start(game); game.aimAid = true; game.cannon.angle = 90; }},
         {"three shots left", [&](Game& game) { start(game); game.shotsLeft = 3; }},
-        {"one column, 39 x 73", [this](Game& game) { startGame(game, 39 * scale(), 73 * scale()); fillEveryColour(game); }},
+        {"one column, 39 x 73", [this](Game& game) { startGame(game, pixels(39), pixels(73)); fillEveryColour(game); }},
         },
         true);
 }
@@ -226,7 +235,7 @@ TEST_P(SamePicture, FallingBubblesInWindowsOfEverySize) {
         {"411 x 613", fallingEverywhere(411, 613)},
         {"640 x 720", fallingEverywhere(640, 720)},
         {"333 x 517", fallingEverywhere(333, 517)},
-        {"39 x 73", fallingEverywhere(39 * scale(), 73 * scale())},
+        {"39 x 73", fallingEverywhere(pixels(39), pixels(73))},
     });
 }
 
@@ -380,7 +389,7 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
             startGame(game, 411, 613);
             fillEveryColour(game);
             // The lower rows empty, where the ring and the bullet go.
-            for (int r = 18 / scale(); r < game.board.rows; ++r)
+            for (int r = static_cast<int>(18 / scale()); r < game.board.rows; ++r)
                 for (Cell& cell : game.board.cells[r]) cell.colour = 0;
             game.aimAid = true;
             game.cannon.angle = angle;
@@ -440,7 +449,7 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
         {"fewer than none", [s = start(60)](Game& game) { s(game); game.shotsLeft = 0; }, [](Game& game) { game.shotsLeft = -1; }},
         {"a small window with the barrel upright",
          [this](Game& game) {
-             startGame(game, 39 * scale(), 73 * scale());
+             startGame(game, pixels(39), pixels(73));
              fillEveryColour(game);
              game.cannon.angle = 80;
          },
