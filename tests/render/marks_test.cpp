@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/desktop_scale.h"
 #include "render/picture/disc.h"
 #include "tests/render/gl_window.h"
 #include "tests/support/pixel_shape.h"
@@ -201,7 +202,7 @@ namespace {
 // between them.
 int markToRim(const Pixels& frame, double cx, double cy, double pixelsPerUnit, int colour) {
     const Rgb c = disc(colour);
-    const int reach = (BUBBLE_RADIUS + 2) * pixelsPerUnit;
+    const int reach = static_cast<int>(std::ceil((BUBBLE_RADIUS + 2) * pixelsPerUnit));
     const int side = 2 * reach;
     const int x0 = static_cast<int>(std::floor(cx * pixelsPerUnit)) - reach;
     const int y0 = static_cast<int>(std::floor(cy * pixelsPerUnit)) - reach;
@@ -242,7 +243,7 @@ int markToRim(const Pixels& frame, double cx, double cy, double pixelsPerUnit, i
 
 // Every mark stands clear of its disc's black rim, with at least a pixel of
 // the colour between them all round, so that the mark keeps its outline:
-// at scale 1 and 2, for centres on whole units (the board of an even
+// at scale 1, 1.5 and 2, for centres on whole units (the board of an even
 // window), half units (an odd one) and every sixteenth of a pixel between
 // (a bubble in flight or falling).
 TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
@@ -253,7 +254,7 @@ TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
     std::vector<std::pair<double, double>> fractions;
     for (int i = 0; i < 16; ++i)
         for (int j = 0; j < 16; ++j) fractions.push_back({i / 16.0, j / 16.0});
-    for (const int scale : {1, 2}) {
+    for (const double scale : {1.0, 1.5, 2.0}) {
         std::vector<std::pair<double, double>> scaled;
         for (const auto& [x, y] : fractions) scaled.push_back({x / scale, y / scale});
         const Centres kinds[] = {
@@ -267,8 +268,8 @@ TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
                 int least = 1 << 20;
                 std::string where;
                 // Many discs a frame, each in a cell of its own.
-                const int perRow = GL_WINDOW_WIDTH / (20 * scale);
-                const int perFrame = perRow * (GL_WINDOW_HEIGHT / (20 * scale));
+                const int perRow = static_cast<int>(GL_WINDOW_WIDTH / (20 * scale));
+                const int perFrame = perRow * static_cast<int>(GL_WINDOW_HEIGHT / (20 * scale));
                 for (std::size_t first = 0; first < kind.offsets.size(); first += perFrame) {
                     clearWhite();
                     std::vector<std::pair<double, double>> centres;
@@ -288,8 +289,8 @@ TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
                         }
                     }
                 }
-                std::printf("scale %d, %-20s %-7s: at least %d pixels of the colour between mark and rim, at %s\n",
-                            scale, kind.kind, colourName(colour).c_str(), least, where.c_str());
+                std::printf("scale %-4s, %-20s %-7s: at least %d pixels of the colour between mark and rim, at %s\n",
+                            scaleText(scale).c_str(), kind.kind, colourName(colour).c_str(), least, where.c_str());
                 EXPECT_GE(least, 1) << colourName(colour) << " at scale " << scale << ", " << kind.kind << ", at "
                                     << where;
             }
