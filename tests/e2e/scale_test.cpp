@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/aim.h"
+#include "desktop/desktop_scale.h"
 #include "render/picture/disc.h"
 #include "tests/e2e/game_window.h"
 
@@ -54,6 +55,31 @@ TEST_F(AtScale2, APointerAtTwiceAPositionAimsAsThatPositionDoesAtScale1) {
     for (const auto& [wx, wy] : {std::pair{300, 350}, {60, 420}, {390, 120}}) {
         SCOPED_TRACE(std::to_string(wx) + ", " + std::to_string(wy));
         x->movePointerIn(window, 2 * wx, 2 * wy);
+        model.cannon.angle = *aimAngle(model.cannon, 600, wx, wy);
+        ASSERT_TRUE(shows([&](const Image& i) { return barrelAlong(i, model.cannon, model.cannon.angle); },
+                          "the barrel at " + std::to_string(model.cannon.angle) + " degrees"));
+        ASSERT_TRUE(fire());
+    }
+    EXPECT_EQ(program->err(), "");
+}
+
+// At 1.5 a pixel is two thirds of a unit: a pointer at 1.5 times a position
+// aims as that position does at scale 1.
+class AtScale1_5 : public GameWindowTest {
+protected:
+    AtScale1_5() {
+        arguments = {"--scale=1.5"};
+        screenWidth = SCREEN_WIDTH;
+        screenHeight = SCREEN_HEIGHT;
+        scale = 1.5;
+    }
+};
+
+TEST_F(AtScale1_5, APointerAt1_5TimesAPositionAimsAsThatPositionDoesAtScale1) {
+    EXPECT_TRUE(opensAtStartPlace(600, 900));
+    for (const auto& [wx, wy] : {std::pair{300, 350}, {60, 420}, {390, 120}}) {
+        SCOPED_TRACE(std::to_string(wx) + ", " + std::to_string(wy));
+        x->movePointerIn(window, wx * 3 / 2, wy * 3 / 2);
         model.cannon.angle = *aimAngle(model.cannon, 600, wx, wy);
         ASSERT_TRUE(shows([&](const Image& i) { return barrelAlong(i, model.cannon, model.cannon.angle); },
                           "the barrel at " + std::to_string(model.cannon.angle) + " degrees"));
@@ -126,18 +152,47 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopSetting{"XftDpi288LoweredToWhatFits", "Xft.dpi: 288\n", {}, {}, 2.25}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// GNOME's 150 % on a laptop's 1920 x 1080: the X resource Xft.dpi 144 gives
+// scale 1.5, 600 x 900 at (100, 50), and the first frame is scale 1's
+// enlarged half as much again, within a pixel. At 175 % (168) the window,
+// 700 x 1050, would not fit there, and the largest quarter that does is 1.5.
+class XftDpiOn1920x1080 : public GameWindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    XftDpiOn1920x1080() {
+        resources = std::string("Xft.dpi: ") + GetParam() + "\n";
+        screenWidth = 1920;
+        screenHeight = 1080;
+        scale = 1.5;
+    }
+};
+
+TEST_P(XftDpiOn1920x1080, OpensAt600x900WithScale1sPictureEnlarged) {
+    EXPECT_TRUE(opensAtStartPlace(600, 900));
+    const Image scaled = frame();
+    const Image one = firstFrameAtScale1();
+    const std::string diff = differencesFromEnlarged(one, scaled, 1.5);
+    EXPECT_EQ(diff, "") << keep(scaled) << keep(one);
+    EXPECT_EQ(program->out(), banner());
+    EXPECT_EQ(program->err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, XftDpiOn1920x1080, ::testing::Values("144", "168"),
+                         [](const auto& info) { return std::string("XftDpi") + info.param; });
+
 // The end screen of a program at this scale, in a window 400 x 60 units: a
 // shot straight up starts in the top row's bubbles and loses at once. Two of
 // the three lines fit, the third falls below the window, at each scale.
-Image endScreenAt(int scale) {
+Image endScreenAt(double scale) {
     XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
-    Program program(gameProgram(), xvfb.display(), {"--scale", std::to_string(scale)});
+    Program program(gameProgram(), xvfb.display(), {"--scale", scaleText(scale)});
     XClient x(xvfb.display());
     XWindow window = 0;
     EXPECT_TRUE(waitUntil([&] { return (window = x.findWindow(WINDOW_TITLE)) != 0; })) << program.err();
-    x.resize(window, 400 * scale, 60 * scale);
-    EXPECT_TRUE(waitUntil([&] { return x.capture(window).height == 60 * scale; }));
-    x.movePointerIn(window, 200 * scale, 0);
+    const int width = static_cast<int>(400 * scale);
+    const int height = static_cast<int>(60 * scale);
+    x.resize(window, width, height);
+    EXPECT_TRUE(waitUntil([&] { return x.capture(window).height == height; }));
+    x.movePointerIn(window, width / 2, 0);
     Image image;
     const auto shown = [&] {
         x.click(1);
@@ -166,6 +221,12 @@ TEST(EndScreenAtScale2, IsTheOneOfScale1WithEveryPixelTwiceAsLarge) {
     for (int y = 0; y < two.height; ++y)
         for (int x = 0; x < two.width; ++x) differing += two.at(x, y) != one.at(x / 2, y / 2);
     EXPECT_EQ(differing, 0);
+}
+
+TEST(EndScreenAtScale1_5, IsTheOneOfScale1EnlargedWithinAPixel) {
+    const Image one = endScreenAt(1);
+    const Image scaled = endScreenAt(1.5);
+    EXPECT_EQ(differencesFromEnlarged(one, scaled, 1.5), "");
 }
 
 TEST(ScaleAskedFor, ThatDoesNotFitOnTheScreenIsRefusedAndOpensNoWindow) {
