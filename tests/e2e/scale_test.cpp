@@ -229,15 +229,17 @@ TEST(EndScreenAtScale1_5, IsTheOneOfScale1EnlargedWithinAPixel) {
     EXPECT_EQ(differencesFromEnlarged(one, scaled, 1.5), "");
 }
 
+// The refusal names the largest quarter that fits: on 1600 x 1180, 700 x
+// 1050 at (100, 50), with room below for the frame Windows puts around it.
 TEST(ScaleAskedFor, ThatDoesNotFitOnTheScreenIsRefusedAndOpensNoWindow) {
-    XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
-    Program program(gameProgram(), xvfb.display(), {"--marks", "--scale", "3"});
+    XvfbServer xvfb(SCREEN_WIDTH, 1180);
+    Program program(gameProgram(), xvfb.display(), {"--marks", "--scale", "2"});
     const auto status = program.waitForExit(DEADLINE);
     ASSERT_TRUE(status) << "still running";
     EXPECT_EQ(*status, 2);
     EXPECT_EQ(program.out(), "");
     EXPECT_EQ(program.err(),
-              "bubble-shooter: scale '3' does not fit on the screen, 1600 x 1400: at most 2.25\n"
+              "bubble-shooter: scale '2' does not fit on the screen, 1600 x 1180: at most 1.75\n"
               "Try 'bubble-shooter --help'.\n");
     EXPECT_EQ(XClient(xvfb.display()).findWindow(WINDOW_TITLE), 0u);
 }

@@ -30,8 +30,11 @@ protected:
 };
 
 TEST_P(WindowsDpi, SetsTheWindowsSizeAndTheGamesScale) {
-    // SetUp saw the game of scale 1 at this scale.
+    // SetUp saw the game of scale 1 at this scale, and the whole first frame
+    // is the one of 96 dots an inch enlarged, within a pixel.
     EXPECT_TRUE(opensAtStartPlace(static_cast<int>(400 * scale), static_cast<int>(600 * scale)));
+    const Image scaled = frame();
+    EXPECT_EQ(differencesFromEnlarged(firstFrameAtScale1(), scaled, scale), "") << keep(scaled);
     EXPECT_EQ(program->out(), banner());
     EXPECT_EQ(program->err(), "");
 }
