@@ -48,9 +48,9 @@ PixelRect GlView::pixelsOf(const Box& box) const {
     const auto clamp = [](double v, int low, int high) {
         return static_cast<int>(std::min(std::max(v, static_cast<double>(low)), static_cast<double>(high)));
     };
-    // A pixel edge's units times a scale of thirds (1.5) can come back a
-    // rounding off the edge; within a millionth of a pixel of one, a box
-    // touches no pixel centre past it, so it ends there.
+    // A pixel edge's units times a scale that is no power of two (1.5, 1.75)
+    // can come back a rounding off the edge; within a millionth of a pixel
+    // of one, a box touches no pixel centre past it, so it ends there.
     const auto down = [](double v) { return std::floor(v + 1e-6); };
     const auto up = [](double v) { return std::ceil(v - 1e-6); };
     const int left = clamp(down(box.x0 * s) + viewport[0], viewport[0], viewport[0] + viewport[2]);
