@@ -144,6 +144,33 @@ TEST_P(SamePicture, BoardsInWindowsOfEverySort) {
     });
 }
 
+// A sweep of window sizes, each a board of its own with every moving part
+// over it: at a quarter step each size puts the board's margins, and with
+// them every disc centre, on another fraction of a pixel.
+TEST_P(SamePicture, ASweepOfWindowSizesWithEveryMovingPart) {
+    const int widths[] = {301, 322, 343, 364, 385, 406, 427};
+    const int heights[] = {517, 562, 609, 655};
+    std::vector<Scene> scenes;
+    std::vector<std::string> names;
+    // Reserved, so that no name moves while a scene points at it.
+    names.reserve(std::size(widths) * std::size(heights));
+    for (const int width : widths)
+        for (const int height : heights) {
+            names.push_back(std::to_string(width) + " x " + std::to_string(height));
+            scenes.push_back({names.back().c_str(), [this, width, height](Game& game) {
+                                  startGame(game, width, height);
+                                  fillEveryColour(game);
+                                  for (int r = game.board.rows / 2; r < game.board.rows; ++r)
+                                      for (Cell& cell : game.board.cells[r]) cell.colour = 0;
+                                  setInMotion(game, 50 + width % 80);
+                                  game.bullet.x = width / 3.0 / scale() + 0.37;
+                                  game.bullet.y = height / 4.0 / scale() + 0.61;
+                                  addFallingBubbles(game);
+                              }});
+        }
+    expectEveryScene(scenes);
+}
+
 TEST_P(SamePicture, MovingPartsOverTheBoard) {
     const auto start = [this](Game& game) {
         startGame(game, 411, 613);
