@@ -1,8 +1,8 @@
 #pragma once
-// The pixels a scene unit takes in the window, a whole number of quarters: the scale the desktop asks of
-// X programs on a dense screen, or the player's --scale. Free of any
-// windowing system, so that tests can call it; desktop/desktop.h says what the
-// desktop tells.
+// The pixels a scene unit takes in the window, a whole number of quarters:
+// the scale the desktop asks of X programs on a dense screen, or the
+// player's --scale. Free of any windowing system, so that tests can call it;
+// desktop/desktop.h says what the desktop tells.
 #include <optional>
 #include <string>
 
@@ -22,9 +22,9 @@ int startWidthAt(double scale);
 int startHeightAt(double scale);
 
 // The largest quarter step at which the start-up window, at its place, lies
-// wholly where the player can see it; at least 1. Where a window manager says so,
-// that is the window with its frame, the frame's corner at the window's
-// place, in the work area; otherwise the window on the screen.
+// wholly where the player can see it; at least 1. Where a window manager
+// says so, that is the window with its frame, the frame's corner at the
+// window's place, in the work area; otherwise the window on the screen.
 double largestScale(const DesktopFacts& desktop);
 
 struct ScaleChoice {
@@ -35,6 +35,6 @@ struct ScaleChoice {
 
 // The scale to play at: the one asked for on the command line, refused when
 // the window would not fit (largestScale); otherwise the desktop's, lowered
-// to the largest quarter step that fits. A screen of size 0 is one not known, on which everything
-// fits.
+// to the largest quarter step that fits. A screen of size 0 is one not
+// known, on which everything fits.
 ScaleChoice chooseScale(std::optional<double> asked, const DesktopFacts& desktop);
