@@ -20,8 +20,10 @@ extern Game game;
 // the window opens.
 extern bool colourMarks;
 
-// Input state.
+// Whether the window is asked to cover the screen (`f`).
 extern bool fullScreen;
+// The frame clock: whether no frame has been stepped yet, and when the last
+// step read the clock.
 extern bool firstFrame;
 extern std::int32_t lastStampMs;
 // Whether the X server repeats a held key as presses alone (set once by main):

@@ -33,7 +33,7 @@
 #include "app/shell.h"
 #include "bench/frame_kinds.h"
 #include "desktop/desktop_scale.h"
-#include "render/drawings.h"
+#include "render/immediate/drawing.h"
 #include "render/render.h"
 #include "tests/support/xvfb.h"
 
@@ -101,7 +101,7 @@ void useScale(double scale, const Size& size) {
 
 // The state of every drawing, as the display callback keeps its own: the
 // damage drawing's tells how many frames it drew in part.
-Drawings drawings;
+DrawingState drawings;
 
 void gameFrame(FrameDrawing drawing) {
     showFrame({game, windowWidth, windowHeight, colourMarks, pixelsPerUnit}, drawing, drawings);
@@ -161,7 +161,7 @@ std::vector<unsigned long> windowPixels(int width, int height) {
 // drew frames in part rather than falling back to another drawing.
 bool samePicture(FrameDrawing drawing, const Size& size) {
     bool same = true;
-    const long partFramesBefore = drawings.damage.partFrames;
+    const long partFramesBefore = drawings.counts.damageInPart;
     for (const FrameKind& kind : FRAME_KINDS) {
         kind.start();
         for (int frame = 0; frame < 6 && kind.step(); ++frame) {
@@ -179,7 +179,7 @@ bool samePicture(FrameDrawing drawing, const Size& size) {
                 }
         }
     }
-    if (drawing == FrameDrawing::Damage && drawings.damage.partFrames == partFramesBefore) {
+    if (drawing == FrameDrawing::Damage && drawings.counts.damageInPart == partFramesBefore) {
         std::fprintf(stderr, "the damage drawing drew no frame in part\n");
         same = false;
     }

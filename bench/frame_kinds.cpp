@@ -44,7 +44,7 @@ bool flyOn() {
 // One cell of the lowest occupied row changes colour before every frame.
 bool landOne() {
     Cell& cell = game.board.cells[game.board.rows / 2 - 1][game.board.cols / 2];
-    cell.colour = cell.colour % 6 + 1;
+    cell.colour = cell.colour % BUBBLE_COLOURS + 1;
     return true;
 }
 

@@ -6,7 +6,8 @@
 #include "app/aim.h"
 #include "game/board.h"
 #include "game/game.h"
-#include "render/window/board_snapshot.h"
+#include "render/picture/frame.h"
+#include "render/immediate/presented.h"
 
 namespace {
 struct Size {
@@ -124,7 +125,7 @@ BENCHMARK(BM_UpdateFallingBubbles)->Args({1920, 1080})->Args({3840, 2160})->Unit
 void BM_KeptBackgroundCheck(benchmark::State& state) {
     Board board = boardFor(state);
     for (int r = 0; r < board.rows; ++r)
-        for (int c = 0; c < board.cols; ++c) board.cells[r][c].colour = (r + c) % 6 + 1;
+        for (int c = 0; c < board.cols; ++c) board.cells[r][c].colour = (r + c) % BUBBLE_COLOURS + 1;
     BoardSnapshot snapshot;
     snapshot.take(board);
     for (auto _ : state) {
@@ -134,6 +135,26 @@ void BM_KeptBackgroundCheck(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(board.rows * board.cols);
 }
 BENCHMARK(BM_KeptBackgroundCheck)->Apply(sizeArgs)->Unit(benchmark::kMicrosecond);
+
+// What a frame's list costs, the board's cells copied into it, on a full
+// board with the aid on: to set beside a frame's time (bench/frame_bench).
+// The list is made again in the same storage, as the display callback's is.
+void BM_ListFrame(benchmark::State& state) {
+    const double width = static_cast<double>(state.range(0));
+    const double height = static_cast<double>(state.range(1));
+    Game game(width, height);
+    game.fitWindow(width, height);
+    fillPlayingRows(game.board, 3);
+    game.aimAid = true;
+    game.cannon.angle = 75;
+    FrameList list;
+    for (auto _ : state) {
+        listFrame(FrameRecord{game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false}, list);
+        benchmark::DoNotOptimize(list.board.cells.data());
+    }
+    state.counters["cells"] = static_cast<double>(game.board.rows * game.board.cols);
+}
+BENCHMARK(BM_ListFrame)->Apply(sizeArgs)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -23,7 +23,7 @@
 
 #include "app/shell.h"
 #include "bench/frame_kinds.h"
-#include "render/drawings.h"
+#include "render/immediate/drawing.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -37,7 +37,7 @@ constexpr Size LARGEST = {1280, 720};
 
 int gameWindow = 0;
 int bareWindow = 0;
-Drawings drawings;
+DrawingState drawings;
 
 void ignoreDisplay() {}
 void ignoreReshape(int, int) {}

@@ -82,10 +82,10 @@ void checkGame(const Game& game) {
             "grid without rows + 1 rows");
     for (const auto& row : board.cells) {
         require(row.size() == static_cast<std::size_t>(board.cols), "grid row without cols cells");
-        for (const Cell& cell : row) require(cell.colour >= 0 && cell.colour <= 6, "cell colour out of 0..6");
+        for (const Cell& cell : row) require(cell.colour >= 0 && cell.colour <= BUBBLE_COLOURS, "cell colour out of range");
     }
     require(game.shotsLeft <= SHOTS_PER_ROW, "more than six shots left");
-    require(game.nextBubble.colour >= 1 && game.nextBubble.colour <= 6, "next bubble without a colour");
+    require(game.nextBubble.colour >= 1 && game.nextBubble.colour <= BUBBLE_COLOURS, "next bubble without a colour");
     if (game.bullet.active) {
         require(std::isfinite(game.bullet.x) && std::isfinite(game.bullet.y), "bullet off the map");
         if (!game.target.isNone()) {

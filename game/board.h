@@ -11,14 +11,17 @@
 constexpr int CELL_SIZE = 20;
 constexpr int BUBBLE_RADIUS = 8;
 constexpr int MIN_CLUSTER = 3;
+// How many colours a bubble comes in: 1 to BUBBLE_COLOURS. The random draw,
+// the palette, the colour marks and the tests all count them from here.
+constexpr int BUBBLE_COLOURS = 6;
 
 struct Cell {
-    std::int32_t colour = 0;  // 0 empty, 1 to 6 a bubble colour
+    std::int32_t colour = 0;  // 0 empty, 1 to BUBBLE_COLOURS a bubble colour
     std::int32_t mark = 0;    // scratch of findDrops: 0 unmarked, 1 matched, 2 anchored
 
     // With its colour's mark over it when `marks`, for players who cannot
     // tell the colours apart.
-    void drawDisc(bool marks = false) const;  // render/picture/disc.cpp
+    void drawDisc(bool marks = false) const;  // render/immediate/disc.cpp
 };
 
 struct GridPos {
@@ -96,7 +99,7 @@ struct Board {
     std::vector<GridPos> findDrops(GridPos landed);
 
     // With the colour marks or not, at that many pixels a unit.
-    void drawBoard(bool marks = false, double pixelsPerUnit = 1) const;  // render/picture/board.cpp
+    void drawBoard(bool marks = false, double pixelsPerUnit = 1) const;  // render/immediate/board.cpp
     void drawAimMarker(const Bullet& probe, bool marks = false,
-                       double pixelsPerUnit = 1) const;  // render/picture/pieces.cpp
+                       double pixelsPerUnit = 1) const;  // render/immediate/pieces.cpp
 };

@@ -20,7 +20,7 @@ struct Cannon {
     double y = 0.0;
     double angle = 0.0;  // degrees, counter-clockwise from +x
 
-    void drawCannon() const;  // render/picture/pieces.cpp
+    void drawCannon() const;  // render/immediate/pieces.cpp
 };
 
 struct Bullet {
@@ -31,7 +31,7 @@ struct Bullet {
     double vx = 0.0;
     double vy = 0.0;
 
-    void drawBullet(bool marks = false) const;  // render/picture/pieces.cpp
+    void drawBullet(bool marks = false) const;  // render/immediate/pieces.cpp
 };
 
 struct FallingBubble {

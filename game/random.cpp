@@ -1,5 +1,7 @@
 #include "game/random.h"
 
+#include "game/board.h"
+
 namespace {
 // Constant-initialised, so it is ready before the global game is constructed
 // during static initialisation.
@@ -11,7 +13,7 @@ int randomValue() {
     return static_cast<int>((state >> 16) & 0x7FFFu);
 }
 
-int randomColour() { return randomValue() * 6 / (RANDOM_MAX + 1) + 1; }
+int randomColour() { return randomValue() * BUBBLE_COLOURS / (RANDOM_MAX + 1) + 1; }
 
 std::uint32_t randomState() { return state; }
 

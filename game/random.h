@@ -9,7 +9,8 @@ constexpr int RANDOM_MAX = 32767;
 // The next value, 0 to RANDOM_MAX.
 int randomValue();
 
-// One value mapped onto the bubble colours 1 to 6 in six equal bands.
+// One value mapped onto the bubble colours 1 to BUBBLE_COLOURS in as many
+// equal bands.
 int randomColour();
 
 // The generator's state, for tests that replay or check a sequence of draws.

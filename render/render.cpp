@@ -9,18 +9,16 @@
 #include <iostream>
 
 #include "app/shell.h"
-#include "render/renderer.h"
-#include "render/window/frame_order.h"
 
 namespace {
-// The display callback's drawing: which way, chosen at the first frame, and
-// the state of every way.
-struct DisplayDrawing {
+// The display callback's own: the drawing chosen at the first frame, and
+// the state of every drawing.
+struct Display {
     bool chosen = false;
     FrameDrawing drawing = FrameDrawing::Damage;
-    Drawings drawings;
+    DrawingState state;
 };
-DisplayDrawing display;
+Display display;
 
 // Everything a frame is drawn from, read from the globals.
 FrameRecord theFrame() { return {game, windowWidth, windowHeight, colourMarks, pixelsPerUnit}; }
@@ -46,11 +44,11 @@ void onDisplay() {
     if (!display.chosen)
         setFrameDrawing(chooseDrawing(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                                       std::getenv("BUBBLE_SHOOTER_DRAWING")));
-    showFrame(theFrame(), display.drawing, display.drawings);
+    showFrame(theFrame(), display.drawing, display.state);
     checkGLErrors("after drawing");
 }
 
-void onWindowStatus(int state) { display.drawings.damage.windowStatus(state); }
+void onWindowStatus(int state) { display.state.damage.windowStatus(state); }
 
 void drawScene() {
     FrameList list;
@@ -58,7 +56,7 @@ void drawScene() {
     drawPlay(list);
 }
 
-void drawShotsIndicator() { shotsIndicatorOf(game).draw(colourMarks, pixelsPerUnit); }
+void drawShotsIndicator() { shotsIndicatorOf(game).draw(colourMarks); }
 
 void drawEndScreen() {
     std::vector<TextLine> lines;

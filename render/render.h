@@ -2,17 +2,17 @@
 // All drawing, and the way in: the display callback and the free functions
 // over the global game and the window's size. They read the shell's globals
 // once into one record of the frame (render/picture/frame.h), list what it
-// shows, and draw that list; nothing below reads them. Cell::drawDisc,
-// Board::drawBoard, Board::drawAimMarker, Cannon::drawCannon and
-// Bullet::drawBullet are declared with their records in game/ and defined
-// under render/.
+// shows, and draw that list; nothing below reads them.
 //
-// render/picture/ draws what a frame shows, as the game's rules draw it,
-// from the list alone; render/window/ decides how a frame reaches the
-// window, in the order of every frame (render/window/frame_order.h);
-// render/drawings.h holds the ways of drawing a frame and their state;
-// render/renderer.h holds what they assume of the renderer.
-#include "render/drawings.h"
+// render/picture/ lists what a frame shows, as plain data and with no GL:
+// the board's cells and each piece's model record, copied from the game.
+// render/immediate/ draws that list with OpenGL 1.x immediate mode: the
+// draw members of the model records (Cell::drawDisc, Board::drawBoard,
+// Board::drawAimMarker, Cannon::drawCannon, Bullet::drawBullet, declared
+// with their records in game/), and the ways of drawing a frame, which keep
+// pixels between frames or not (render/immediate/drawing.h), with what they
+// assume of the renderer (render/immediate/renderer.h).
+#include "render/immediate/drawing.h"
 
 // The drawing for a renderer (GL_RENDERER) and the value of
 // BUBBLE_SHOOTER_DRAWING, null when unset: a drawing's name chooses it; on

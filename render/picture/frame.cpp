@@ -1,7 +1,7 @@
 // The list of a frame, from its record.
 #include "render/picture/frame.h"
 
-#include "render/picture/board.h"
+#include "render/picture/geometry.h"
 
 void listFrame(const FrameRecord& frame, FrameList& list) {
     const Game& game = frame.game;
@@ -18,12 +18,11 @@ void listFrame(const FrameRecord& frame, FrameList& list) {
     list.lines.clear();
     if (list.lost) {
         listEndScreen(unitsWide, unitsHigh, list.lines);
-        list.board = nullptr;
+        list.board = Board{};
         list.floorBounds = {};
         return;
     }
-    const Board& b = game.board;
-    list.board = &b;
-    list.floorBounds = floorLineBounds(b);
+    list.board = game.board;
+    list.floorBounds = floorLineBounds(list.board);
     listPieces(game, list.pieces);
 }

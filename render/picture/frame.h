@@ -2,8 +2,9 @@
 // One frame: the record of what it is drawn from, and the list of what it
 // shows. The display callback reads the record once from the shell's
 // globals; a test makes one from a game of its own. The list is worked out
-// from the record once a frame, and it is the picture: every drawing draws
-// from it and reads no game.
+// from the record once a frame, and it is the picture: plain data, the
+// board's cells and each piece's record copied out of the game, which every
+// drawing draws from alone.
 #include <vector>
 
 #include "game/game.h"
@@ -33,14 +34,16 @@ struct FrameList {
     bool marks = false;        // every disc with its colour's mark
     bool lost = false;         // the end screen, not the board
     float clear[3] = {1, 1, 1};
-    const Board* board = nullptr;  // the floor line and the bubbles; in play
-    Box floorBounds;               // what the floor line may touch
-    std::vector<Piece> pieces;     // over the board; in play, the barrel first
-    std::vector<TextLine> lines;   // the end screen's; once lost
+    // In play, the game's board: its geometry and every cell, the overflow
+    // row's too, which the aim marker's trace may reach; empty once lost.
+    Board board;
+    Box floorBounds;              // what the floor line may touch
+    std::vector<Piece> pieces;    // over the board; in play, the barrel first
+    std::vector<TextLine> lines;  // the end screen's; once lost
 
-    double barrelAngle() const { return pieces.empty() ? 0 : pieces.front().angle; }
+    double barrelAngle() const { return pieces.empty() ? 0 : pieces.front().cannon.angle; }
 };
 
 // The list of the record's frame, made again in `list`, whose storage a
-// frame reuses.
+// frame reuses: the board's copy allocates only when its size changes.
 void listFrame(const FrameRecord& frame, FrameList& list);

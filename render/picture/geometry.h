@@ -23,3 +23,8 @@ struct Box {
 
 // What a disc centred at (x, y) may touch.
 inline Box discBounds(double x, double y) { return Box{x, y, x, y}.grown(BUBBLE_RADIUS + MARGIN); }
+// What the board's floor line may touch.
+inline Box floorLineBounds(const Board& board) {
+    return {board.left - MARGIN, board.bottom - LINE_WIDTH / 2 - MARGIN, board.right + MARGIN,
+            board.bottom + LINE_WIDTH / 2 + MARGIN};
+}

@@ -1,32 +1,21 @@
-// Each piece drawn over the board, with the box it may touch worked out from
-// the numbers its drawing uses.
+// Each piece of a frame of play listed from the game, with the box it may
+// touch worked out from the numbers its drawing uses.
 #include "render/picture/pieces.h"
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "render/picture/disc.h"
-#include "render/picture/marks.h"
-
 namespace {
-Piece makePiece(PieceKind kind, double x, double y, const Cell& cell, const Box& bounds) {
+Piece pieceOf(PieceKind kind, const Box& bounds) {
     Piece piece;
     piece.kind = kind;
-    piece.x = x;
-    piece.y = y;
-    piece.cell = cell;
     piece.bounds = bounds;
     return piece;
 }
 
-// The barrel in the cannon's frame, before it is turned by the aim.
-constexpr Box BARREL = {0, -2.5, BARREL_LENGTH, 2.5};
-
 Piece barrel(const Cannon& cannon) {
-    Piece piece = makePiece(PieceKind::Barrel, cannon.x, cannon.y, Cell{}, {cannon.x, cannon.y, cannon.x, cannon.y});
-    piece.angle = cannon.angle;
+    Piece piece = pieceOf(PieceKind::Barrel, {cannon.x, cannon.y, cannon.x, cannon.y});
+    piece.cannon = cannon;
     const double a = cannon.angle * DEG_TO_RAD;
     Box& b = piece.bounds;
     for (const double along : {BARREL.x0, BARREL.x1})
@@ -39,64 +28,13 @@ Piece barrel(const Cannon& cannon) {
     return piece;
 }
 
-// The targeting aid's ring: the disc's outline about a cell's centre, in
-// the colour of the shot that would settle there, as wide as the floor line.
-void drawAimMarkerAt(double x, double y, int colour, bool marks, double pixelsPerUnit) {
-    glPushMatrix();
-    glTranslated(x, y, 0);
-    glColor3fv(Palette[colour]);
-    glLineWidth(LINE_WIDTH * static_cast<float>(pixelsPerUnit));
-    drawTwelveGon(GL_LINE_LOOP);
-    // The colour of the shot that would settle here, for those who cannot
-    // see it in the ring.
-    if (marks) drawColourMarkOnWhite(colour);
-    glPopMatrix();
-}
-
-// The shots indicator's disc i, from the board's left edge: its centre
-// lies in column i, which is left of column 0 when i is negative.
-double indicatorDisc(double left, int i) { return left + (i + 0.5) * CELL_SIZE; }
-
-// A disc per shot left, grey but for the last, which is in the next colour.
-void drawShotsRow(double left, double y, int shots, const Cell& next, bool marks) {
-    const Cell grey{0, 0};
-    for (int i = 0; i < shots - 1; ++i) drawDiscAt(grey, indicatorDisc(left, i), y, marks);
-    drawDiscAt(next, indicatorDisc(left, shots - 1), y, marks);
-}
 }  // namespace
 
-void Cannon::drawCannon() const {
-    glColor3f(0.25f, 0.25f, 0.25f);
-    glPushMatrix();
-    glTranslated(x, y, 0);
-    glRotated(angle, 0, 0, 1);
-    glRectd(BARREL.x0, BARREL.y0, BARREL.x1, BARREL.y1);
-    glPopMatrix();
-}
-
-void Board::drawAimMarker(const Bullet& probe, bool marks, double pixelsPerUnit) const {
-    const GridPos landing = landingOf(probe);
-    if (landing.isNone()) return;
-    const Point centre = cellCentre(landing.row, landing.col);
-    drawAimMarkerAt(centre.x, centre.y, probe.cell.colour, marks, pixelsPerUnit);
-}
-
-void Bullet::drawBullet(bool marks) const {
-    if (active) drawDiscAt(cell, x, y, marks);
-}
-
-Piece shotsIndicatorOf(const Game& game) {
+ShotsRow shotsIndicatorOf(const Game& game) {
     const Board& board = game.board;
-    const int shots = game.shotsLeft;
     // On the overflow row's centre line lowered by 2, from column 0 to the
     // one of the next colour.
-    const double y = board.top - (board.rows + 0.5) * CELL_SIZE - 2;
-    const Box first = discBounds(indicatorDisc(board.left, shots >= 1 ? 0 : shots - 1), y);
-    const Box last = discBounds(indicatorDisc(board.left, shots - 1), y);
-    Piece piece = makePiece(PieceKind::ShotsIndicator, board.left, y, game.nextBubble,
-                            {first.x0, first.y0, last.x1, last.y1});
-    piece.count = shots;
-    return piece;
+    return {board.left, board.top - (board.rows + 0.5) * CELL_SIZE - 2, game.shotsLeft, game.nextBubble};
 }
 
 void listPieces(const Game& game, std::vector<Piece>& pieces) {
@@ -107,33 +45,45 @@ void listPieces(const Game& game, std::vector<Piece>& pieces) {
         const GridPos cell = game.board.landingOf(probe);
         if (!cell.isNone()) {
             const Point c = game.board.cellCentre(cell.row, cell.col);
-            pieces.push_back(makePiece(PieceKind::AimMarker, c.x, c.y, probe.cell, discBounds(c.x, c.y)));
+            pieces.push_back(pieceOf(PieceKind::AimMarker, discBounds(c.x, c.y)));
+            pieces.back().bullet = probe;
         }
     }
     const Bullet& bullet = game.bullet;
-    if (bullet.active)
-        pieces.push_back(makePiece(PieceKind::Bullet, bullet.x, bullet.y, bullet.cell, discBounds(bullet.x, bullet.y)));
-    for (const FallingBubble& b : game.fallingBubbles)
-        pieces.push_back(makePiece(PieceKind::FallingBubble, b.x, b.y, b.cell, discBounds(b.x, b.y)));
-    pieces.push_back(shotsIndicatorOf(game));
+    if (bullet.active) {
+        pieces.push_back(pieceOf(PieceKind::Bullet, discBounds(bullet.x, bullet.y)));
+        pieces.back().bullet = bullet;
+    }
+    for (const FallingBubble& b : game.fallingBubbles) {
+        pieces.push_back(pieceOf(PieceKind::FallingBubble, discBounds(b.x, b.y)));
+        pieces.back().falling = b;
+    }
+    const ShotsRow shots = shotsIndicatorOf(game);
+    const Box first = discBounds(indicatorDisc(shots.left, shots.shots >= 1 ? 0 : shots.shots - 1), shots.y);
+    const Box last = discBounds(indicatorDisc(shots.left, shots.shots - 1), shots.y);
+    pieces.push_back(pieceOf(PieceKind::ShotsIndicator, {first.x0, first.y0, last.x1, last.y1}));
+    pieces.back().shots = shots;
 }
 
-void Piece::draw(bool marks, double pixelsPerUnit) const {
+bool Piece::looksAs(const Piece& o) const {
+    if (kind != o.kind) return false;
     switch (kind) {
         case PieceKind::Barrel:
-            Cannon{x, y, angle}.drawCannon();
-            break;
+            return cannon.x == o.cannon.x && cannon.y == o.cannon.y && cannon.angle == o.cannon.angle;
         case PieceKind::AimMarker:
-            drawAimMarkerAt(x, y, cell.colour, marks, pixelsPerUnit);
-            break;
+            // The ring is drawn about the landing cell, whose disc the
+            // bounds are: another probe settling in the same cell draws it
+            // the same.
+            return bullet.cell.colour == o.bullet.cell.colour && bounds.x0 == o.bounds.x0 &&
+                   bounds.y0 == o.bounds.y0;
         case PieceKind::Bullet:
-            Bullet{cell, true, x, y, 0, 0}.drawBullet(marks);
-            break;
+            return bullet.cell.colour == o.bullet.cell.colour && bullet.x == o.bullet.x && bullet.y == o.bullet.y;
         case PieceKind::FallingBubble:
-            drawDiscAt(cell, x, y, marks);
-            break;
+            return falling.cell.colour == o.falling.cell.colour && falling.x == o.falling.x &&
+                   falling.y == o.falling.y;
         case PieceKind::ShotsIndicator:
-            drawShotsRow(x, y, count, cell, marks);
-            break;
+            return shots.left == o.shots.left && shots.y == o.shots.y && shots.shots == o.shots.shots &&
+                   shots.next.colour == o.shots.next.colour;
     }
+    return false;
 }

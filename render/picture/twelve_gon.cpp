@@ -1,40 +1,7 @@
-// The 12-gon and the palette.
+// The 12-gon's corners, made once.
 #include "render/picture/twelve_gon.h"
 
-const float Palette[7][3] = {
-    {0.5f, 0.5f, 0.5f},  // grey, the shots indicator
-    {1.0f, 0.0f, 0.0f},  // red
-    {0.0f, 1.0f, 0.0f},  // green
-    {0.0f, 0.0f, 1.0f},  // blue
-    {0.0f, 1.0f, 1.0f},  // cyan
-    {1.0f, 0.0f, 1.0f},  // magenta
-    {1.0f, 1.0f, 0.0f},  // yellow
-};
-
-namespace {
-const UnitCorners<12> twelveGon;
-
-void twelveGonVertices() {
-    for (int j = 0; j <= 12; ++j) glVertex3d(twelveGon.x[j], twelveGon.y[j], 0);
-}
-}  // namespace
-
-void drawTwelveGon(GLenum mode) {
-    glPushMatrix();
-    glScaled(BUBBLE_RADIUS, BUBBLE_RADIUS, 1);
-    glBegin(mode);
-    twelveGonVertices();
-    glEnd();
-    glPopMatrix();
-}
-
-// One polygon, as the 12-gon is defined: a fan of triangles is no 12-gon to
-// every renderer (see render/renderer.h). The corners are scaled to the
-// radius here rather than by the matrix: times BUBBLE_RADIUS, 8, a power of
-// two, they are the very floats the matrix would give.
-void fillTwelveGon(double radius, const float* rgb) {
-    glBegin(GL_POLYGON);
-    glColor3fv(rgb);
-    for (int j = 0; j <= 12; ++j) glVertex2d(radius * twelveGon.x[j], radius * twelveGon.y[j]);
-    glEnd();
+const UnitCorners<12>& twelveGon() {
+    static const UnitCorners<12> corners;
+    return corners;
 }

@@ -6,7 +6,7 @@
 
 #include "app/aim.h"
 #include "game/random.h"
-#include "render/picture/disc.h"
+#include "render/picture/palette.h"
 #include "tests/support/png.h"
 
 const std::string& banner() {
@@ -69,9 +69,9 @@ Point indicatorDisc(const Board& b, int i) {
     return {b.left + (i + 0.5) * CELL_SIZE, b.top - (b.rows + 0.5) * CELL_SIZE - 2};
 }
 
-// The bubble colour 1 to 6 a pixel shows, or 0 for none.
+// The bubble colour 1 to BUBBLE_COLOURS a pixel shows, or 0 for none.
 int bubbleColourOf(const Rgb& seen) {
-    for (int colour = 1; colour <= 6; ++colour)
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour)
         if (looksLike(seen, rgbOf(Palette[colour]))) return colour;
     return 0;
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/aim.h"
-#include "render/picture/disc.h"
+#include "render/picture/palette.h"
 #include "tests/e2e/game_window.h"
 #include "tests/support/pixel_shape.h"
 #include "tests/support/png.h"

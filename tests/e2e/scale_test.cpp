@@ -5,7 +5,7 @@
 
 #include "app/aim.h"
 #include "desktop/desktop_scale.h"
-#include "render/picture/disc.h"
+#include "render/picture/palette.h"
 #include "tests/e2e/game_window.h"
 
 namespace {

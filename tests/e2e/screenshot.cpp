@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "app/aim.h"
-#include "render/picture/disc.h"
+#include "render/picture/palette.h"
 #include "tests/e2e/game_window.h"
 #include "tests/support/png.h"
 

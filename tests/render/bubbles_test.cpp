@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "desktop/desktop_scale.h"
-#include "render/picture/disc.h"
-#include "render/picture/marks.h"
+#include "render/immediate/disc.h"
+#include "render/immediate/marks.h"
 #include "render/picture/pieces.h"
 #include "tests/render/gl_window.h"
 
@@ -131,7 +131,7 @@ TEST(ShotsIndicatorDrawing, ADiscPerShotLeftTheLastInTheNextColour) {
         game.shotsLeft = c.shotsLeft;
         game.nextBubble.colour = 5;
         clearWhite();
-        shotsIndicatorOf(game).draw(false, 1);
+        shotsIndicatorOf(game).draw(false);
         expectSeen(readBack(), c.seen);
     }
 }
@@ -283,7 +283,7 @@ TEST(DiscDrawing, EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre) {
                     clearToGround();
                 else
                     clearWhite();
-                for (std::size_t i = 0; i < centres.size(); ++i) one(centres[i], 1 + static_cast<int>(i % 6));
+                for (std::size_t i = 0; i < centres.size(); ++i) one(centres[i], 1 + static_cast<int>(i % BUBBLE_COLOURS));
                 const Pixels frame = readBack();
                 return fill.extentOnly ? coverage(frame) : frame;
             };

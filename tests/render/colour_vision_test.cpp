@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "render/picture/disc.h"
-#include "render/picture/marks.h"
+#include "render/immediate/disc.h"
+#include "render/immediate/marks.h"
 #include "tests/render/gl_window.h"
 
 namespace {
@@ -234,7 +234,7 @@ protected:
 TEST_F(ColourVision, EveryMarkAndEveryEdgeStandsOutInEveryView) {
     for (const auto& [cx, cy] : {std::pair{100.0, 100.0}, std::pair{140.5, 100.5}}) {
         SCOPED_TRACE("centred at (" + std::to_string(cx) + ", " + std::to_string(cy) + ")");
-        for (int colour = 0; colour <= 6; ++colour) {
+        for (int colour = 0; colour <= BUBBLE_COLOURS; ++colour) {
             SCOPED_TRACE(colourName(colour));
             const Square s = bubble(colour, cx, cy);
             const Rgb disc = paletteRgb(colour);
@@ -275,9 +275,9 @@ TEST_F(ColourVision, MarksStayApartAndTheRingIsNoBubbleInEveryView) {
     for (const auto& [cx, cy, marksApart] : {Centre{100.0, 100.0, 28}, Centre{140.5, 100.5, 26}}) {
         SCOPED_TRACE("centred at (" + std::to_string(cx) + ", " + std::to_string(cy) + ")");
         std::vector<Square> bubbles;
-        for (int colour = 1; colour <= 6; ++colour) bubbles.push_back(bubble(colour, cx, cy));
-        for (int a = 1; a <= 6; ++a)
-            for (int b = a + 1; b <= 6; ++b) {
+        for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) bubbles.push_back(bubble(colour, cx, cy));
+        for (int a = 1; a <= BUBBLE_COLOURS; ++a)
+            for (int b = a + 1; b <= BUBBLE_COLOURS; ++b) {
                 Worst apart;
                 for (const View& view : VIEWS)
                     apart.take(differing(view, bubbles[a - 1], bubbles[b - 1], MARK_REACH), view);
@@ -286,7 +286,7 @@ TEST_F(ColourVision, MarksStayApartAndTheRingIsNoBubbleInEveryView) {
                 EXPECT_GE(apart.value, marksApart)
                     << colourName(a) << " and " << colourName(b) << " in " << apart.view;
             }
-        for (int colour = 1; colour <= 6; ++colour) {
+        for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) {
             const Square ring = aidRing(colour, cx, cy);
             Worst apart;
             for (const View& view : VIEWS) apart.take(differing(view, ring, bubbles[colour - 1], ALL), view);

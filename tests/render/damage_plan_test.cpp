@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "render/window/damage_plan.h"
+#include "render/immediate/damage.h"
 
 namespace {
 GlView viewOf(int width, int height) {
@@ -85,10 +85,10 @@ TEST(DamagePlan, WholeOrTheTilesOfWhatChanged) {
         {"the barrel turned a little", [](Game& g, Presented&) { g.cannon.angle = 95; },
          "(128, 0, 128 x 88) "},
         {"a shot less", [](Game& g, Presented&) { g.shotsLeft = 5; }, "(0, 0, 128 x 24) "},
-        {"the next colour", [](Game& g, Presented&) { g.nextBubble.colour = g.nextBubble.colour % 6 + 1; },
+        {"the next colour", [](Game& g, Presented&) { g.nextBubble.colour = g.nextBubble.colour % BUBBLE_COLOURS + 1; },
          "(0, 0, 128 x 24) "},
         {"a bubble settled in the top left cell",
-         [](Game& g, Presented&) { g.board.cells[0][0].colour = g.board.cells[0][0].colour % 6 + 1; },
+         [](Game& g, Presented&) { g.board.cells[0][0].colour = g.board.cells[0][0].colour % BUBBLE_COLOURS + 1; },
          "(0, 536, 64 x 64) "},
         {"a window wider than the viewport: clipped to the viewport",
          [](Game& g, Presented&) { g.bullet.x = 395; }, "(64, 272, 64 x 64) (384, 272, 16 x 64) ", 640,

@@ -11,7 +11,7 @@
 
 #include "app/shell.h"
 #include "render/render.h"
-#include "render/window/frame_order.h"
+#include "render/immediate/drawing.h"
 #include "tests/render/gl_window.h"
 
 namespace {
@@ -112,7 +112,7 @@ TEST(EntryFunctions, DrawTheGlobalGameAsHandedDown) {
     };
     const std::vector<Case> cases = {
         {"drawScene", drawScene, [&] { drawPlay(list); }},
-        {"drawShotsIndicator", drawShotsIndicator, [&] { shotsIndicatorOf(copy).draw(true, 1); }},
+        {"drawShotsIndicator", drawShotsIndicator, [&] { shotsIndicatorOf(copy).draw(true); }},
         {"drawEndScreen", drawEndScreen, [&] { drawEndLines(lines); }},
     };
     for (const Case& c : cases) {

@@ -164,8 +164,8 @@ Pixels readWindow() {
     return pixels;
 }
 
-Drawings& testDrawings() {
-    static Drawings drawings;
+DrawingState& testDrawings() {
+    static DrawingState drawings;
     return drawings;
 }
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "render/drawings.h"
+#include "render/immediate/drawing.h"
 #include "tests/model/pictures.h"
 
 // The GL window is larger than any window size a test lays a game out for,
@@ -64,7 +64,7 @@ void clearWhite();
 
 // The state of every drawing in this test program, held as the display
 // callback holds its own.
-Drawings& testDrawings();
+DrawingState& testDrawings();
 // Shows a frame of `game` in a window of that size in pixels, drawn that way,
 // at that scale.
 void show(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false,

@@ -4,7 +4,7 @@
 // out from each disc's own grey.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
+#include <GL/glut.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "desktop/desktop_scale.h"
-#include "render/picture/disc.h"
+#include "render/immediate/disc.h"
 #include "tests/render/gl_window.h"
 #include "tests/support/pixel_shape.h"
 
@@ -104,7 +104,7 @@ TEST_F(ColourMarks, EachColourHasItsOwnMarkInTheGreyView) {
     for (const auto& [cx, cy] : {std::pair{100.0, 100.0}, std::pair{140.5, 100.5}}) {
         SCOPED_TRACE("centred at (" + std::to_string(cx) + ", " + std::to_string(cy) + ")");
         std::vector<Shape> shapes(7, Shape(SIDE));
-        for (int colour = 0; colour <= 6; ++colour) {
+        for (int colour = 0; colour <= BUBBLE_COLOURS; ++colour) {
             SCOPED_TRACE(colourName(colour));
             const Marked m = bothWays(colour, cx, cy);
             shapes[colour] = standingOut(greyAround(m.marked, cx, cy), greyAround(m.plain, cx, cy));
@@ -128,8 +128,8 @@ TEST_F(ColourMarks, EachColourHasItsOwnMarkInTheGreyView) {
             // leave next to nothing standing out.
             EXPECT_GE(shapes[colour].count(), 20) << shapes[colour].picture();
         }
-        for (int a = 1; a <= 6; ++a)
-            for (int b = a + 1; b <= 6; ++b)
+        for (int a = 1; a <= BUBBLE_COLOURS; ++a)
+            for (int b = a + 1; b <= BUBBLE_COLOURS; ++b)
                 EXPECT_GE(shapes[a].differing(shapes[b]), 16)
                     << colourName(a) << ":\n" << shapes[a].picture() << colourName(b) << ":\n" << shapes[b].picture();
     }
@@ -170,7 +170,7 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
     // Each colour's mark as a lone disc shows it, centred on whole units as
     // every place above is.
     std::vector<Shape> expected(7, Shape(SIDE));
-    for (int colour = 1; colour <= 6; ++colour)
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour)
         expected[colour] = drawnOn(lone(colour, 100, 100, true), 100, 100, disc(colour));
     for (const bool marks : {false, true}) {
         SCOPED_TRACE(marks ? "marks on" : "marks off");
@@ -241,6 +241,28 @@ int markToRim(const Pixels& frame, double cx, double cy, double pixelsPerUnit, i
 }
 }  // namespace
 
+// The marks' texture belongs to the GL context it was made in, as every
+// texture does: in a second window, with a context of its own, each marked
+// disc shows what it shows in the first, and in the first again after it.
+TEST_F(ColourMarks, EachContextDrawsThemWithATextureOfItsOwn) {
+    std::vector<Pixels> inFirst;
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) inFirst.push_back(lone(colour, 100.25, 100.5, true));
+    const int first = glutGetWindow();
+    const int second = glutCreateWindow("a second context");
+    laidOut(400, 600);
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) {
+        SCOPED_TRACE(colourName(colour));
+        expectSamePixels(inFirst[colour - 1], lone(colour, 100.25, 100.5, true), "in the second context");
+    }
+    glutDestroyWindow(second);
+    glutSetWindow(first);
+    laidOut(400, 600);
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) {
+        SCOPED_TRACE(colourName(colour));
+        expectSamePixels(inFirst[colour - 1], lone(colour, 100.25, 100.5, true), "back in the first");
+    }
+}
+
 // Every mark stands clear of its disc's black rim, with at least a pixel of
 // the colour between them all round, so that the mark keeps its outline:
 // at scale 1, 1.5 and 2, for centres on whole units (the board of an even
@@ -264,7 +286,7 @@ TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
         };
         laidOut(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, scale);
         for (const Centres& kind : kinds)
-            for (int colour = 1; colour <= 6; ++colour) {
+            for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) {
                 int least = 1 << 20;
                 std::string where;
                 // Many discs a frame, each in a cell of its own.

@@ -10,7 +10,7 @@
 // pixel that the whole scales never give. Aims of 0 and
 // 90 degrees are among them: the barrel is then a rectangle, which the
 // software renderer is quickest to draw differently (see Pacing
-// in render/renderer.h).
+// in render/immediate/renderer.h).
 #include <gtest/gtest.h>
 
 #include <GL/glut.h>
@@ -23,29 +23,32 @@
 #include <vector>
 
 #include "desktop/desktop_scale.h"
-#include "render/renderer.h"
+#include "render/immediate/renderer.h"
 #include "tests/render/gl_window.h"
 
 namespace {
-long damageWholeFrames() { return testDrawings().damage.wholeFrames; }
-long damagePartFrames() { return testDrawings().damage.partFrames; }
+long damageWholeFrames() { return testDrawings().counts.damageWhole; }
+long damagePartFrames() { return testDrawings().counts.damageInPart; }
 // How many frames the damage drawing has drawn, whole or in part.
 long damageFrames() { return damageWholeFrames() + damagePartFrames(); }
-long keptBackgroundRedraws() { return testDrawings().kept.redraws; }
+long keptBackgroundRedraws() { return testDrawings().counts.keptRedraws; }
+// How many frames were drawn afresh and swapped as the first two of a new
+// view, by whichever drawing was asked for.
+long newViews() { return testDrawings().counts.newViews; }
 
 // Every playing row full, the six colours in diagonal stripes so that every
 // colour meets every other.
 void fillEveryColour(Game& game) {
     Board& board = game.board;
     for (int r = 0; r < board.rows; ++r)
-        for (int c = 0; c < board.cols; ++c) board.cells[r][c].colour = (r * 5 + c) % 6 + 1;
+        for (int c = 0; c < board.cols; ++c) board.cells[r][c].colour = (r * 5 + c) % BUBBLE_COLOURS + 1;
 }
 
 // Forty falling bubbles of every colour over a 411 x 613 board and past
 // its edges, at centres with fractions of every sort.
 void addFallingBubbles(Game& game) {
     for (int i = 0; i < 40; ++i)
-        game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, -5.25 + i * 10.7, 600.5 - i * 14.3, 0, 0});
+        game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, -5.25 + i * 10.7, 600.5 - i * 14.3, 0, 0});
 }
 
 struct Scene {
@@ -80,33 +83,41 @@ protected:
     Pixels windowAfter(const Game& game, FrameDrawing drawing, bool marks = false) const {
         return ::windowAfter(game, drawing, GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, marks, scale());
     }
+    // The game's view taken in by the damage drawing: the two frames of a new
+    // view drawn afresh, then one it presents, whose back buffer it keeps.
+    void takeInView(const Game& game, bool marks = false) const {
+        for (int i = 0; i < 3; ++i) show(game, FrameDrawing::Damage, marks);
+    }
 
     // A start-of-game board in a window of that size.
     void startGame(Game& game, int width, int height) const { game = startedIn(width, height, scale()); }
     // Empties the game's board; the projection for its size.
     void layOut(Game& game, int width, int height) const { game = laidOut(width, height, scale()); }
 
-    // Both kept frames and both damage frames against the straightforward
-    // one; in play, the second kept frame must have put the kept pixels back
-    // rather than drawn the board, and the second damage frame drawn nothing
-    // at all.
+    // Four kept frames and four damage frames against the straightforward
+    // one. The first two may be those of a new view, drawn afresh, and the
+    // third may draw the board and keep it; in play, the fourth must have
+    // put the kept pixels back rather than drawn the board, and the fourth
+    // damage frame drawn nothing at all.
     void expectSamePicture(const Game& game, bool marks = false) const {
         const bool playing = game.state != Lost;
-        const Pixels first = windowAfter(game, FrameDrawing::Kept, marks);
-        const long redraws = keptBackgroundRedraws();
-        const Pixels second = windowAfter(game, FrameDrawing::Kept, marks);
-        if (playing) {
-            EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the second frame drew the board";
-        }
-        const Pixels firstDamage = windowAfter(game, FrameDrawing::Damage, marks);
-        const long drawn = damageFrames();
-        const Pixels secondDamage = windowAfter(game, FrameDrawing::Damage, marks);
-        EXPECT_EQ(damageFrames(), drawn) << "the second damage frame drew again what had not changed";
         const Pixels plain = windowAfter(game, FrameDrawing::Straightforward, marks);
-        expectSamePixels(plain, first, "first kept frame");
-        expectSamePixels(plain, second, "second kept frame");
-        expectSamePixels(plain, firstDamage, "first damage frame");
-        expectSamePixels(plain, secondDamage, "second damage frame");
+        for (const FrameDrawing drawing : {FrameDrawing::Kept, FrameDrawing::Damage}) {
+            SCOPED_TRACE(drawingName(drawing));
+            for (int frame = 1; frame <= 4; ++frame) {
+                const long redraws = keptBackgroundRedraws();
+                const long drawn = damageFrames();
+                expectSamePixels(plain, windowAfter(game, drawing, marks),
+                                 ("frame " + std::to_string(frame)).c_str());
+                if (frame < 4) continue;
+                if (drawing == FrameDrawing::Kept && playing) {
+                    EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the fourth frame drew the board";
+                }
+                if (drawing == FrameDrawing::Damage) {
+                    EXPECT_EQ(damageFrames(), drawn) << "the fourth frame drew again what had not changed";
+                }
+            }
+        }
     }
 
     // Each scene set up on the game the one before it left.
@@ -253,7 +264,7 @@ TEST_P(SamePicture, FallingBubblesInWindowsOfEverySize) {
             for (int i = 0; i < 3000; ++i) {
                 const double x = -12 + next() * (static_cast<double>(width) / scale() + 24);
                 const double y = -12 + next() * (static_cast<double>(height) / scale() + 24);
-                game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, x, y, 0, 0});
+                game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, x, y, 0, 0});
             }
         };
     };
@@ -274,7 +285,7 @@ TEST_P(SamePicture, ANewViewEveryFrameKeepsNoMemory) {
         for (int i = 0; i < 60; ++i) {
             startGame(game, 300 + i, 500 + 2 * i);
             for (int j = 0; j < 20; ++j)
-                game.fallingBubbles.push_back(FallingBubble{Cell{j % 6 + 1, 0}, 20.0 + 13 * j, 300.0 + j, 0, 0});
+                game.fallingBubbles.push_back(FallingBubble{Cell{j % BUBBLE_COLOURS + 1, 0}, 20.0 + 13 * j, 300.0 + j, 0, 0});
             windowAfter(game, FrameDrawing::Damage);
         }
     };
@@ -351,7 +362,7 @@ TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
          },
          [](Game& game) { game.reset(); }},
         {"one bubble written straight into the grid", start,
-         [](Game& game) { game.board.cells[3][7].colour = game.board.cells[3][7].colour % 6 + 1; }},
+         [](Game& game) { game.board.cells[3][7].colour = game.board.cells[3][7].colour % BUBBLE_COLOURS + 1; }},
         {"a bubble taken out of the grid", start, [](Game& game) { game.board.cells[0][0].colour = 0; }},
         {"bubbles written next to the floor line, margins on half pixels",
          [this](Game& game) {
@@ -395,12 +406,15 @@ TEST_P(SamePicture, ABoardThatChangesBetweenTwoFrames) {
             windowAfter(game, drawing);
             const long redraws = keptBackgroundRedraws();
             const long drawn = damageFrames();
+            const long views = newViews();
             c.change(game);
             const Pixels changed = windowAfter(game, drawing);
+            // Drawn again by the drawing, or afresh as the first frame of a
+            // new view, which a resize brings.
             if (drawing == FrameDrawing::Kept)
-                EXPECT_EQ(keptBackgroundRedraws(), redraws + 1) << "the change was not seen";
+                EXPECT_EQ(keptBackgroundRedraws() + newViews(), redraws + views + 1) << "the change was not seen";
             else
-                EXPECT_EQ(damageFrames(), drawn + 1) << "the change was not seen";
+                EXPECT_EQ(damageFrames() + newViews(), drawn + views + 1) << "the change was not seen";
             expectSamePixels(windowAfter(game, FrameDrawing::Straightforward), changed, "first frame after it");
             expectSamePicture(game);
         }
@@ -425,7 +439,7 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
     const auto fall = [](Game& game) {
         for (int i = 0; i < 30; ++i)
             game.fallingBubbles.push_back(
-                FallingBubble{Cell{i % 6 + 1, 0}, 3.5 + i * 13.7, 380.5 - i * 11.3, 40.0 - i * 3, 150});
+                FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, 3.5 + i * 13.7, 380.5 - i * 11.3, 40.0 - i * 3, 150});
     };
     const std::vector<Change> changes = {
         {"the barrel turned a little", start(60), [](Game& game) { game.cannon.angle = 61.5; }},
@@ -436,7 +450,7 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
         {"the ring to another cell", start(70), [](Game& game) { game.cannon.angle = 112; }},
         {"the ring turned on", [s = start(70)](Game& game) { s(game); game.aimAid = false; }, [](Game& game) { game.aimAid = true; }},
         {"the ring turned off", start(70), [](Game& game) { game.aimAid = false; }},
-        {"the ring in the next colour", start(70), [](Game& game) { game.nextBubble.colour = game.nextBubble.colour % 6 + 1; }},
+        {"the ring in the next colour", start(70), [](Game& game) { game.nextBubble.colour = game.nextBubble.colour % BUBBLE_COLOURS + 1; }},
         {"a shot fired", start(80), [](Game& game) { game.fire(); }},
         {"the bullet a step on",
          [s = start(80)](Game& game) { s(game); game.fire(); game.update(0.02); },
@@ -465,9 +479,9 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
              const double top = 613.0 / scale();
              for (int i = 0; i < 2 * pacingOf(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, 90).piecesPerFlush; ++i)
                  game.fallingBubbles.push_back(
-                     FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 20, -30});
+                     FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 20, -30});
              for (int i = 0; i < 12; ++i)
-                 game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, game.cannon.x - 14.5 + (i * 7) % 30,
+                 game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, game.cannon.x - 14.5 + (i * 7) % 30,
                                                              8.25 + i * 4.5, 10, -20});
          },
          [](Game& game) { game.stepFalling(0.05); }},
@@ -486,8 +500,7 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
         c.setUp(game);
-        windowAfter(game, FrameDrawing::Damage);
-        windowAfter(game, FrameDrawing::Damage);
+        takeInView(game);
         const long whole = damageWholeFrames();
         const long part = damagePartFrames();
         c.change(game);
@@ -521,15 +534,16 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
         const auto addOneOnTop = [&game, top] {
             const int i = static_cast<int>(game.fallingBubbles.size());
             game.fallingBubbles.push_front(
-                FallingBubble{Cell{i % 6 + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 0, 0});
+                FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, 12.5 + (i * 37) % 90, top - 92.75 + (i * 53) % 80, 0, 0});
         };
         const int perStart = 8;
-        testDrawings().damage.piecesPerFlush = perStart;
+        testDrawings().limits.piecesPerFlush = perStart;
         for (int i = 0; i < perStart; ++i) addOneOnTop();
         // Over the barrel wherever it points, the indicator's row below.
         for (int i = 0; i < 12; ++i)
-            game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0},
+            game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0},
                                                         game.cannon.x - 40.5 + (i * 23) % 80, 12.25 + i * 3.5, 0, 0});
+        takeInView(game, c.marks);
         for (int frame = 0; frame <= perStart; ++frame) {
             show(game, FrameDrawing::Damage, c.marks);
             addOneOnTop();
@@ -546,7 +560,7 @@ TEST_P(SamePicture, AFlushAfterEveryCountOfPiecesBeforeTheBarrel) {
             }
         }
     }
-    testDrawings().damage.piecesPerFlush = 0;
+    testDrawings().limits.piecesPerFlush = 0;
 }
 
 // A window that was covered or hidden may have lost what it showed: the
@@ -556,7 +570,7 @@ TEST_P(SamePicture, AWindowThatMayHaveLostItsPixels) {
     game.aimAid = true;
     for (const int status : {GLUT_FULLY_RETAINED, GLUT_PARTIALLY_RETAINED, GLUT_FULLY_COVERED, GLUT_HIDDEN}) {
         SCOPED_TRACE(status);
-        windowAfter(game, FrameDrawing::Damage);
+        takeInView(game);
         const long whole = damageWholeFrames();
         testDrawings().damage.windowStatus(status);
         const Pixels frame = windowAfter(game, FrameDrawing::Damage);
@@ -572,9 +586,9 @@ TEST_P(SamePicture, AWindowThatMayHaveLostItsPixels) {
 // more change draws the board afresh.
 TEST_P(SamePicture, AFrameDrawnWholeAfterTheBoardChangedInPart) {
     Game game = startedIn(400, 600, scale());
-    windowAfter(game, FrameDrawing::Damage);
+    takeInView(game);
     Cell& settled = game.board.cells[3][7];
-    settled.colour = settled.colour % 6 + 1;
+    settled.colour = settled.colour % BUBBLE_COLOURS + 1;
     const long part = damagePartFrames();
     windowAfter(game, FrameDrawing::Damage);
     EXPECT_EQ(damagePartFrames(), part + 1);
@@ -605,7 +619,7 @@ TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
         game.fire();
         game.update(0.05);
         for (int i = 0; i < 20; ++i)
-            game.fallingBubbles.push_back(FallingBubble{Cell{i % 6 + 1, 0}, 15.5 + 19 * i, 300.25 + i, 0, 0});
+            game.fallingBubbles.push_back(FallingBubble{Cell{i % BUBBLE_COLOURS + 1, 0}, 15.5 + 19 * i, 300.25 + i, 0, 0});
     };
     const std::vector<Scene> scenes = {
         {"a busy game", busy},
@@ -618,7 +632,8 @@ TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
     for (const Lack& lack : {Lack{"no partial presents", true, false}, Lack{"no textures", false, true},
                              Lack{"neither", true, true}}) {
         SCOPED_TRACE(lack.name);
-        testDrawings().offers.withhold(lack.partialPresents, lack.textures);
+        testDrawings().limits.partialPresents = !lack.partialPresents;
+        testDrawings().limits.textures = !lack.textures;
         Game game = startedIn(400, 600, scale());
         for (const Scene& scene : scenes) {
             SCOPED_TRACE(scene.name);
@@ -638,5 +653,5 @@ TEST_P(SamePicture, TheFallbacksWhereTheGlLacksWhatADrawingNeeds) {
             expectSamePixels(plain, kept, "kept drawing");
         }
     }
-    testDrawings().offers.withhold(false, false);
+    testDrawings().limits = DrawingLimits{};
 }

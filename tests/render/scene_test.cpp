@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "render/window/frame_order.h"
+#include "render/immediate/drawing.h"
 #include "tests/render/gl_window.h"
 
 namespace {
@@ -322,7 +322,7 @@ TEST(MatrixStack, EveryDrawingOperationLeavesItAsFound) {
         {"drawCannon", [&] { game.cannon.drawCannon(); }},
         {"drawAimMarker", [&] { game.board.drawAimMarker(muzzleShot(game.cannon, 3)); }},
         {"drawBullet", [&] { game.bullet.drawBullet(); }},
-        {"the shots indicator", [&] { shotsIndicatorOf(game).draw(false, 1); }},
+        {"the shots indicator", [&] { shotsIndicatorOf(game).draw(false); }},
         {"a frame of play", [&] { drawPlay(list); }},
         {"the end screen's lines", [&] { drawEndLines(lines); }},
     };

@@ -2,14 +2,15 @@
 // glCopyTexSubImage2D right after the board is drawn, and put back over a
 // white clear with textured quads, texel for pixel, on every frame until
 // what it was drawn from changes.
-#include "render/window/kept.h"
+#include "render/immediate/kept.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 
-#include "render/picture/board.h"
-#include "render/renderer.h"
+#include "render/immediate/board.h"
+#include "render/immediate/drawing.h"
+#include "render/immediate/renderer.h"
 
 namespace {
 GLsizei textureSide(GLsizei pixels, const GlOffers& offers) {
@@ -22,7 +23,7 @@ GLsizei textureSide(GLsizei pixels, const GlOffers& offers) {
 // A texture big enough for the viewport, made or grown when needed; false
 // when the GL cannot hold one, which it says through the proxy without
 // raising an error.
-bool prepareTexture(KeptDrawing& kept, const GlOffers& offers, GLsizei width, GLsizei height) {
+bool prepareTexture(KeptState& kept, const GlOffers& offers, GLsizei width, GLsizei height) {
     const GLsizei w = textureSide(width, offers);
     const GLsizei h = textureSide(height, offers);
     if (kept.texture != 0 && kept.textureWidth == w && kept.textureHeight == h) return true;
@@ -44,7 +45,7 @@ bool prepareTexture(KeptDrawing& kept, const GlOffers& offers, GLsizei width, GL
 }
 
 // Copies a rectangle of the viewport, in its own pixels, into the texture.
-void keepPixels(const KeptDrawing& kept, const GlView& view, int x, int y, int width, int height) {
+void keepPixels(const KeptState& kept, const GlView& view, int x, int y, int width, int height) {
     GLint drawBuffer = GL_BACK;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     glPushAttrib(GL_PIXEL_MODE_BIT | GL_TEXTURE_BIT);
@@ -60,8 +61,8 @@ void keepPixels(const KeptDrawing& kept, const GlView& view, int x, int y, int w
 // left to the clear, which the straightforward drawing leaves white there
 // too; on a start-of-game board that halves the pixels copied. One band for
 // the whole viewport when the projection is not the game's.
-void findBands(KeptDrawing& kept, const FrameList& list, const GlView& view) {
-    const Board& board = *list.board;
+void findBands(KeptState& kept, const FrameList& list, const GlView& view) {
+    const Board& board = list.board;
     const int height = view.viewport[3];
     kept.bandCount = 1;
     kept.bands[0][0] = 0;
@@ -99,7 +100,7 @@ void findBands(KeptDrawing& kept, const FrameList& list, const GlView& view) {
 // The kept pixels of each band, with a quad whose corners lie on pixel
 // edges, in normalised device coordinates, so that each pixel centre samples
 // its own texel whatever the projection.
-void putPixelsBack(const KeptDrawing& kept, const GlView& view) {
+void putPixelsBack(const KeptState& kept, const GlView& view) {
     const double w = view.viewport[2];
     const double h = view.viewport[3];
     const double s = w / kept.textureWidth;
@@ -149,8 +150,8 @@ void putPixelsBack(const KeptDrawing& kept, const GlView& view) {
 // 9.5 or more from any other disc's centre, so it is white there too. Then
 // the squares' bounding box is kept. On a large board a landing otherwise
 // costs as much as a frame of the straightforward drawing.
-bool patchBackground(KeptDrawing& kept, const FrameList& list, const FrameChange& change, const GlView& view) {
-    const Board& board = *list.board;
+bool patchBackground(KeptState& kept, const FrameList& list, const FrameChange& change, const GlView& view) {
+    const Board& board = list.board;
     const double scale = list.pixelsPerUnit;
     if (!view.gameUnits || !change.cellsListed ||
         change.cells.size() > mostCellsPatched(static_cast<std::size_t>(board.rows) * board.cols))
@@ -184,13 +185,11 @@ bool patchBackground(KeptDrawing& kept, const FrameList& list, const FrameChange
 }  // namespace
 
 bool drawKeptBoard(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
-                   KeptDrawing& kept) {
+                   KeptState& kept, DrawingCounts& counts) {
     // A new context: texture names of the old one mean nothing here.
     if (!view.sameContext(kept.view)) {
-        const long redraws = kept.redraws;
-        kept = KeptDrawing{};
+        kept = KeptState{};
         kept.view = view;
-        kept.redraws = redraws;
     }
     if (!offers.textures || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
 
@@ -205,7 +204,7 @@ bool drawKeptBoard(const FrameList& list, const FrameChange& change, const GlVie
         const bool ready = prepareTexture(kept, offers, view.viewport[2], view.viewport[3]);
         glPopAttrib();
         if (!ready) return false;
-        list.board->drawBoard(list.marks, list.pixelsPerUnit);
+        list.board.drawBoard(list.marks, list.pixelsPerUnit);
         keepPixels(kept, view, 0, 0, view.viewport[2], view.viewport[3]);
         kept.view = view;
         kept.marks = list.marks;
@@ -213,6 +212,6 @@ bool drawKeptBoard(const FrameList& list, const FrameChange& change, const GlVie
     }
     kept.boardVersion = change.boardVersion;
     findBands(kept, list, view);
-    ++kept.redraws;
+    ++counts.keptRedraws;
     return true;
 }

@@ -59,16 +59,10 @@ struct GlOffers {
     GLint maxTextureSize = 0;
 };
 
-// What the current context offers, looked up once a context, less what is
-// withheld.
+// What the current context offers, looked up once a context.
 struct ContextOffers {
     const void* context = nullptr;  // whose offers are looked up
     GlOffers offers;
-    bool withheldPresents = false;
-    bool withheldTextures = false;
 
     const GlOffers& current();
-    // For the tests of the fallbacks: from now on every context offers
-    // nothing of what is withheld; false, false gives it all back.
-    void withhold(bool partialPresents, bool textures);
 };

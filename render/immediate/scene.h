@@ -1,6 +1,6 @@
 #pragma once
 // What a frame shows, drawn from its list alone, part by part; the order
-// the parts come in is every drawing's own (render/window/frame_order.h).
+// the parts come in is every drawing's own (render/immediate/drawing.h).
 #include "render/picture/frame.h"
 
 // The window cleared to the frame's background.

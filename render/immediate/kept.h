@@ -7,11 +7,11 @@
 #include <GL/gl.h>
 
 #include "render/picture/frame.h"
-#include "render/window/gl_view.h"
-#include "render/window/presented.h"
+#include "render/immediate/gl_view.h"
+#include "render/immediate/presented.h"
 
 // The kept drawing's state: the texture and what its pixels were drawn from.
-struct KeptDrawing {
+struct KeptState {
     GLuint texture = 0;  // 0 until made, in `view.context`
     GLsizei textureWidth = 0;
     GLsizei textureHeight = 0;
@@ -23,10 +23,9 @@ struct KeptDrawing {
     GlView view;
     bool marks = false;
     long boardVersion = -1;
-    // How many times the background has been drawn afresh and kept: a frame
-    // that leaves it unchanged put the kept pixels back.
-    long redraws = 0;
 };
+
+struct DrawingCounts;
 
 // Over the clear, the board's background from kept pixels; when they were
 // kept of another board, view or marks, the board is first drawn again, in
@@ -34,4 +33,4 @@ struct KeptDrawing {
 // there. False, with nothing drawn, when this GL cannot keep the pixels; the
 // caller then draws the board itself.
 bool drawKeptBoard(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
-                   KeptDrawing& kept);
+                   KeptState& kept, DrawingCounts& counts);

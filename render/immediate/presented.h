@@ -2,13 +2,43 @@
 // What the window was last given, and the one comparison of each frame with
 // it, which both drawings that keep pixels read: the kept drawing for its
 // kept board, the damage drawing for the tiles it draws again.
+#include <cstdint>
 #include <vector>
 
 #include "render/picture/frame.h"
-#include "render/window/board_snapshot.h"
-#include "render/window/gl_view.h"
+#include "render/immediate/gl_view.h"
 
-// The frame last presented, by any drawing.
+// The board as last presented, on the model's side: the board's geometry
+// and the colour of every cell of the playing rows. Kept pixels are right
+// for as long as a new snapshot would be equal to theirs.
+//
+// A full comparison rather than a change counter: the grid is a public
+// field that the model, the shell and the tests all write directly, and a
+// counter would have to be remembered at every one of those writes. Even a
+// 3840 x 2160 board (20544 cells) compares in a few microseconds.
+struct BoardSnapshot {
+    std::int32_t rows = -1;
+    std::int32_t cols = -1;
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    std::vector<std::int32_t> colours;  // rows x cols, reading order
+
+    void take(const Board& board);
+    bool sameAs(const Board& board) const;
+    // Whether the board has this geometry, whatever its colours.
+    bool sameGeometry(const Board& board) const;
+    // The playing cells whose colour is not the board's, in reading order,
+    // for a board of the same geometry; false, and `changed` incomplete, as
+    // soon as there are more than `most`.
+    bool changedCells(const Board& board, std::size_t most, std::vector<GridPos>& changed) const;
+};
+
+// The frame last listed, by any drawing, which is the frame last presented:
+// every frame listed is presented before the next is listed, but for a frame
+// drawn in part that finds the window resized, after which the damage
+// drawing draws the next whole.
 struct Presented {
     bool known = false;  // false until a frame is presented
     GlView view;
@@ -39,5 +69,5 @@ struct FrameChange {
 };
 
 // The one comparison of a frame, once a frame; the frame is then taken as
-// the one presented, as every frame listed is before the next.
+// the one presented.
 void compareWithPresented(Presented& presented, const GlView& view, const FrameList& list, FrameChange& change);

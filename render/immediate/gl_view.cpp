@@ -1,6 +1,6 @@
 // Where the game's pixels fall in the window, and what the current context
 // offers, asked of the GL.
-#include "render/window/gl_view.h"
+#include "render/immediate/gl_view.h"
 
 #include <GL/glut.h>
 
@@ -92,14 +92,6 @@ const GlOffers& ContextOffers::current() {
     if (now != context) {
         context = now;
         offers = lookUp();
-        if (withheldPresents) offers.presentPart = nullptr;
-        if (withheldTextures) offers.textures = false;
     }
     return offers;
-}
-
-void ContextOffers::withhold(bool partialPresents, bool textures) {
-    withheldPresents = partialPresents;
-    withheldTextures = textures;
-    context = nullptr;
 }

@@ -1,5 +1,5 @@
 // What the drawing assumes of the renderer, as code.
-#include "render/renderer.h"
+#include "render/immediate/renderer.h"
 
 #include <GL/glut.h>
 
@@ -44,8 +44,6 @@ Pacing pacingOf(int width, int height, double barrelAngle) {
 
 std::size_t mostCellsPatched(std::size_t cells) { return std::max<std::size_t>(16, cells / 8); }
 std::size_t mostCellsInPart(std::size_t cells) { return std::max<std::size_t>(16, cells / 4); }
-
-void catchUpWithWindowSize() { glutSwapBuffers(); }
 
 bool backBufferHolds(int width, int height) {
     // A pixel read inside the buffer has no negative channel. Of the 2 x 2

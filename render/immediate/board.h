@@ -3,13 +3,11 @@
 // where something changed.
 #include "game/board.h"
 #include "render/picture/geometry.h"
-#include "render/picture/marks.h"
+#include "render/immediate/marks.h"
 
 // The black floor line, LINE_WIDTH units wide at that many pixels a unit,
 // leaving the line width at that.
 void drawFloorLine(const Board& board, double pixelsPerUnit);
-// What the floor line may touch.
-Box floorLineBounds(const Board& board);
 // The bubble of one cell of the playing rows, if it holds one.
 void drawBubble(const Board& board, int row, int col, bool marks);
 // The floor line and the bubbles of the board that reach into a box, in the

@@ -1,13 +1,16 @@
 // The colour marks: six shapes told apart by their outline alone, each in
 // the ink, black or white, that stands out on its colour, and a black rim
 // that sets every marked disc off the window's white.
-#include "render/picture/marks.h"
+#include "render/immediate/marks.h"
 
 #include <GL/gl.h>
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
+#include "desktop/desktop.h"
+#include "render/picture/palette.h"
 #include "render/picture/twelve_gon.h"
 
 namespace {
@@ -37,7 +40,6 @@ bool insideRectangle(double halfWidth, double halfHeight, At p) {
 
 // The corners of a regular 16-gon, round enough at these sizes.
 const UnitCorners<16> circle;
-const UnitCorners<12> twelveGon;
 
 // Every mark keeps at least 1.6 units inside the sides of the colour's
 // 12-gon (RIM_INSIDE), so that a pixel of the colour lies between the mark
@@ -73,7 +75,8 @@ bool triangle(At p) {
 // A large filled square.
 bool square(At p) { return insideRectangle(3.55, 3.55, p); }
 
-bool (*const shapes[7])(At) = {nullptr, dot, bar, cross, ring, triangle, square};
+bool (*const shapes[])(At) = {nullptr, dot, bar, cross, ring, triangle, square};
+static_assert(std::size(shapes) == BUBBLE_COLOURS + 1, "a mark for every bubble colour");
 
 // Red is the one colour no single ink serves in every colour vision: black
 // stands 5.3 : 1 on it in normal sight but 3.3 : 1 for a protanope, who
@@ -111,7 +114,9 @@ bool blackOn(int colour) {
 // 1 / (2 TEXELS) of it.
 constexpr int TEXELS = 8;
 constexpr int SIDE = 2 * (BUBBLE_RADIUS + 0.5) * TEXELS;  // texels across a picture, a little more than a disc
-constexpr int WIDTH = 1024;                               // six pictures side by side, in a power of two
+// A picture of every colour side by side, in a power of two.
+constexpr int powerOfTwoFrom(int n, int p = 1) { return p >= n ? p : powerOfTwoFrom(n, 2 * p); }
+constexpr int WIDTH = powerOfTwoFrom(BUBBLE_COLOURS * SIDE);
 constexpr int HEIGHT = 512;                               // the discs, then the marks alone
 
 struct Rgba {
@@ -137,7 +142,7 @@ Rgba discTexel(int colour, At centre) {
     const Rgba white{255, 255, 255, 255};
     const double h = 0.5 / TEXELS;
     for (const At corner : {At{-h, -h}, At{h, -h}, At{h, h}, At{-h, h}})
-        if (!insidePolygon(twelveGon, RIM_INSIDE, {centre.x + corner.x, centre.y + corner.y})) return black;
+        if (!insidePolygon(twelveGon(), RIM_INSIDE, {centre.x + corner.x, centre.y + corner.y})) return black;
     if (shapes[colour](centre)) return blackOn(colour) ? black : white;
     if (halo(colour, centre)) return white;
     return opaque(Palette[colour]);
@@ -156,13 +161,16 @@ double onTexture(int picture, double fromCentre, int size) {
     return (picture * SIDE + SIDE / 2 + fromCentre * TEXELS + 0.5) / size;
 }
 
-// Made at the first marked disc, in the one GL context that the game, and
-// each drawing test, draws in.
+// Made at the first marked disc in each GL context, as texture names belong
+// to the context that made them: a test's second window, a context made
+// again, has none of the first's. A context left behind keeps its own.
 GLuint texture() {
     static GLuint name = 0;
-    if (name != 0) return name;
+    static const void* madeIn = nullptr;
+    if (name != 0 && madeIn == currentGlContext()) return name;
+    madeIn = currentGlContext();
     std::vector<Rgba> texels(static_cast<std::size_t>(WIDTH) * HEIGHT, Rgba{0, 0, 0, 0});
-    for (int colour = 1; colour <= 6; ++colour)
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour)
         for (int row = 0; row < 2; ++row)
             for (int j = 0; j < SIDE; ++j)
                 for (int i = 0; i < SIDE; ++i) {
@@ -212,11 +220,12 @@ void texturedTwelveGon(int colour, int row) {
         glAlphaFunc(GL_GREATER, 0.5f);
     }
     glColor3fv(Palette[colour]);
+    const UnitCorners<12>& corners = twelveGon();
     glBegin(GL_POLYGON);
     for (int j = 0; j <= 12; ++j) {
-        glTexCoord2d(onTexture(colour - 1, BUBBLE_RADIUS * twelveGon.x[j], WIDTH),
-                     onTexture(row, BUBBLE_RADIUS * twelveGon.y[j], HEIGHT));
-        glVertex2d(BUBBLE_RADIUS * twelveGon.x[j], BUBBLE_RADIUS * twelveGon.y[j]);
+        glTexCoord2d(onTexture(colour - 1, BUBBLE_RADIUS * corners.x[j], WIDTH),
+                     onTexture(row, BUBBLE_RADIUS * corners.y[j], HEIGHT));
+        glVertex2d(BUBBLE_RADIUS * corners.x[j], BUBBLE_RADIUS * corners.y[j]);
     }
     glEnd();
     if (row == 1) glDisable(GL_ALPHA_TEST);
@@ -235,7 +244,7 @@ MarkedDiscRun::~MarkedDiscRun() {
 void MarkedDiscRun::breakOff() { texturingOff(); }
 
 bool drawMarkedDisc(int colour) {
-    if (colour < 1 || colour > 6) {
+    if (colour < 1 || colour > BUBBLE_COLOURS) {
         // The plain disc drawn in its place is not textured.
         texturingOff();
         return false;
@@ -246,6 +255,6 @@ bool drawMarkedDisc(int colour) {
 
 void drawColourMarkOnWhite(int colour) {
     texturingOff();
-    if (colour < 1 || colour > 6) return;
+    if (colour < 1 || colour > BUBBLE_COLOURS) return;
     texturedTwelveGon(colour, 1);
 }

@@ -1,13 +1,13 @@
 // The board: the floor line and the bubbles of the playing rows.
-#include "render/picture/board.h"
+#include "render/immediate/board.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "render/picture/disc.h"
-#include "render/picture/marks.h"
+#include "render/immediate/disc.h"
+#include "render/immediate/marks.h"
 
 void Board::drawBoard(bool marks, double pixelsPerUnit) const {
     drawFloorLine(*this, pixelsPerUnit);
@@ -25,11 +25,6 @@ void drawFloorLine(const Board& board, double pixelsPerUnit) {
     glVertex2d(board.left, board.bottom);
     glVertex2d(board.right, board.bottom);
     glEnd();
-}
-
-Box floorLineBounds(const Board& board) {
-    return {board.left - MARGIN, board.bottom - LINE_WIDTH / 2 - MARGIN, board.right + MARGIN,
-            board.bottom + LINE_WIDTH / 2 + MARGIN};
 }
 
 void drawBubble(const Board& board, int row, int col, bool marks) {
