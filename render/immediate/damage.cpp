@@ -136,9 +136,6 @@ bool planDamageFrame(const FrameList& list, const FrameChange& change, const GlV
                      DamageState& damage, DrawingCounts& counts) {
     if (offers.presentPart == nullptr) return false;
     if (!view.gameUnits || view.viewport[2] <= 0 || view.viewport[3] <= 0) return false;
-    // The first frame of a new view, which a new size of the window brings,
-    // is swapped (see showFrame).
-    if (!change.sameView) return false;
     DamagePlan& plan = damage.plan;
     planDamage(change, damage.holdsPresented, view, damage.width, damage.height, list, plan);
     if (plan.whole) {

@@ -66,8 +66,8 @@ struct DamageState {
 // projection or has no pixels, since tiles are worked out in the game's
 // units. Else the plan says whether the frame is drawn whole, as the kept
 // drawing draws it, or drawDamage draws again what changed; either way
-// presentDamage then presents it. Never on the first frame of a new view,
-// which showFrame swaps. Nothing is presented here.
+// presentDamage then presents it. Not asked on the first two frames of a new
+// view, which showFrame draws afresh and swaps. Nothing is presented here.
 bool planDamageFrame(const FrameList& list, const FrameChange& change, const GlView& view, const GlOffers& offers,
                      DamageState& damage, DrawingCounts& counts);
 // The plan's rectangles drawn again, each with everything that reaches into

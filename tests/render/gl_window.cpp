@@ -10,14 +10,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
 #include "app/shell.h"
+#include "render/picture/palette.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -78,13 +81,17 @@ struct Named {
     int r, g, b;
 };
 
-// Palette's table and the barrel's colour in 8-bit channels.
-const Named NAMED[] = {
-    {"white", 255, 255, 255}, {"black", 0, 0, 0},     {"grey", 128, 128, 128},
-    {"red", 255, 0, 0},       {"green", 0, 255, 0},   {"blue", 0, 0, 255},
-    {"cyan", 0, 255, 255},    {"magenta", 255, 0, 255}, {"yellow", 255, 255, 0},
-    {"cannon", 64, 64, 64},
-};
+// The name a player gives each colour number of the palette.
+const char* const COLOUR_NAMES[] = {"grey", "red", "green", "blue", "cyan", "magenta", "yellow"};
+static_assert(std::size(COLOUR_NAMES) == BUBBLE_COLOURS + 1, "a name for every colour of the palette");
+
+// Beside the palette's colours: the window's white, the end screen's black
+// and the barrel's grey, in 8-bit channels.
+const Named OTHERS[] = {{"white", 255, 255, 255}, {"black", 0, 0, 0}, {"cannon", 64, 64, 64}};
+
+bool near(const Rgb& p, int r, int g, int b) {
+    return std::abs(p.r - r) <= 2 && std::abs(p.g - g) <= 2 && std::abs(p.b - b) <= 2;
+}
 
 Pixels read(GLenum buffer) {
     glFinish();
@@ -107,9 +114,13 @@ Rgb Pixels::at(int x, int y) const {
 
 std::string Pixels::name(int x, int y) const {
     const Rgb p = at(x, y);
-    for (const Named& n : NAMED)
-        if (std::abs(p.r - n.r) <= 2 && std::abs(p.g - n.g) <= 2 && std::abs(p.b - n.b) <= 2)
-            return n.name;
+    for (const Named& n : OTHERS)
+        if (near(p, n.r, n.g, n.b)) return n.name;
+    const auto level = [](float c) { return static_cast<int>(std::lround(c * 255)); };
+    for (int colour = 0; colour <= BUBBLE_COLOURS; ++colour) {
+        const float* c = Palette[colour];
+        if (near(p, level(c[0]), level(c[1]), level(c[2]))) return COLOUR_NAMES[colour];
+    }
     char text[32];
     std::snprintf(text, sizeof text, "rgb(%d,%d,%d)", p.r, p.g, p.b);
     return text;
@@ -184,10 +195,7 @@ void clearWhite() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-std::string colourName(int colour) {
-    static const char* const names[] = {"grey", "red", "green", "blue", "cyan", "magenta", "yellow"};
-    return names[colour];
-}
+std::string colourName(int colour) { return COLOUR_NAMES[colour]; }
 
 std::string drawingTestName(const testing::TestParamInfo<FrameDrawing>& info) {
     std::string name = drawingName(info.param);

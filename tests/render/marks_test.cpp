@@ -4,7 +4,7 @@
 // out from each disc's own grey.
 #include <gtest/gtest.h>
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -103,7 +103,7 @@ protected:
 TEST_F(ColourMarks, EachColourHasItsOwnMarkInTheGreyView) {
     for (const auto& [cx, cy] : {std::pair{100.0, 100.0}, std::pair{140.5, 100.5}}) {
         SCOPED_TRACE("centred at (" + std::to_string(cx) + ", " + std::to_string(cy) + ")");
-        std::vector<Shape> shapes(7, Shape(SIDE));
+        std::vector<Shape> shapes(BUBBLE_COLOURS + 1, Shape(SIDE));
         for (int colour = 0; colour <= BUBBLE_COLOURS; ++colour) {
             SCOPED_TRACE(colourName(colour));
             const Marked m = bothWays(colour, cx, cy);
@@ -169,7 +169,7 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
 
     // Each colour's mark as a lone disc shows it, centred on whole units as
     // every place above is.
-    std::vector<Shape> expected(7, Shape(SIDE));
+    std::vector<Shape> expected(BUBBLE_COLOURS + 1, Shape(SIDE));
     for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour)
         expected[colour] = drawnOn(lone(colour, 100, 100, true), 100, 100, disc(colour));
     for (const bool marks : {false, true}) {
@@ -248,13 +248,18 @@ TEST_F(ColourMarks, EachContextDrawsThemWithATextureOfItsOwn) {
     std::vector<Pixels> inFirst;
     for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) inFirst.push_back(lone(colour, 100.25, 100.5, true));
     const int first = glutGetWindow();
+    // Beside the first, so that it covers none of the window later tests read.
+    glutInitWindowPosition(GL_WINDOW_WIDTH, 0);
     const int second = glutCreateWindow("a second context");
+    glutInitWindowPosition(0, 0);
     laidOut(400, 600);
     for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) {
         SCOPED_TRACE(colourName(colour));
         expectSamePixels(inFirst[colour - 1], lone(colour, 100.25, 100.5, true), "in the second context");
     }
+    // GLUT destroys a window at its next event.
     glutDestroyWindow(second);
+    glutMainLoopEvent();
     glutSetWindow(first);
     laidOut(400, 600);
     for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) {
