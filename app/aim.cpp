@@ -6,9 +6,10 @@
 
 #include "game/trig.h"
 
-std::optional<double> aimAngle(const Cannon& cannon, int windowHeight, int x, int y, int scale) {
+std::optional<double> aimAngle(const Cannon& cannon, int windowHeight, int x, int y, double scale) {
     // The pixels are divided into units before they aim, so a pointer at
-    // twice a position at scale 2 aims as that position does at scale 1.
+    // twice a position at scale 2 aims as that position does at scale 1, and
+    // at 1.5 times it at scale 1.5.
     const double dx = static_cast<double>(x) / scale - cannon.x;
     // The flip is done in integers: the top row of pixels maps to
     // windowHeight, the bottom row to 1. Wide ones, so that no position the
@@ -22,7 +23,7 @@ std::optional<double> aimAngle(const Cannon& cannon, int windowHeight, int x, in
     return trig::atan2(uy, ux) * 180 / 3.141592653589793;
 }
 
-AimRange pointerAimRange(const Cannon& cannon, int windowWidth, int windowHeight, int scale) {
+AimRange pointerAimRange(const Cannon& cannon, int windowWidth, int windowHeight, double scale) {
     // The bottom row of pixels is one unit above the cannon, so neither
     // corner is at its position. These are exactly the aims aimAngle gives
     // there; a keyboard never aims where a pointer cannot.
@@ -31,7 +32,7 @@ AimRange pointerAimRange(const Cannon& cannon, int windowWidth, int windowHeight
             aimAngle(cannon, windowHeight, 0, bottom, scale).value_or(180.0)};
 }
 
-double turnedAim(const Cannon& cannon, int windowWidth, int windowHeight, double degrees, int scale) {
+double turnedAim(const Cannon& cannon, int windowWidth, int windowHeight, double degrees, double scale) {
     const AimRange range = pointerAimRange(cannon, windowWidth, windowHeight, scale);
     // Down and to the left is counted on from 180 degrees, so that it comes
     // back to the left-hand limit, not across to the right-hand one.

@@ -18,20 +18,21 @@
     "\n" \
     "Options:\n" \
     "  --marks          a mark on every bubble that tells its colour without colour\n" \
-    "  --scale N        everything N times as large, for dense screens: a whole\n" \
-    "                   number from 1 up to what fits on the screen; by default the\n"
+    "  --scale N        everything N times as large, for dense screens: 1, 1.25,\n" \
+    "                   1.5, 1.75, 2, ... up to what fits on the screen; by default\n"
 #define X11_USAGE_LINE "Usage: bubble-shooter [OPTION]... [X-OPTION]...\n"
 #define WINDOWS_USAGE_LINE "Usage: bubble-shooter [OPTION]... [GLUT-OPTION]...\n"
 #define X11_SCALE_AND_OPTIONS \
-    "                   desktop's scale, GDK_SCALE or else Xft.dpi over 96\n" \
+    "                   the desktop's scale, GDK_SCALE or else Xft.dpi over 96 to a\n" \
+    "                   quarter, the largest quarter that fits\n" \
     "  -h, --help       print this help and exit\n" \
     "  --version        print the version and exit\n" \
     "X options, handed to GLUT as it takes them:\n" \
     "  -display DISPLAY, -geometry WxH+X+Y, -iconic, -direct, -indirect,\n" \
     "  -gldebug, -sync\n"
 #define WINDOWS_SCALE_AND_OPTIONS \
-    "                   scale Windows sets for the monitor (Settings, Display,\n" \
-    "                   Scale), lowered to what fits\n" \
+    "                   the scale Windows sets for the monitor (Settings, Display,\n" \
+    "                   Scale) to a quarter, the largest quarter that fits\n" \
     "  -h, --help       print this help and exit\n" \
     "  --version        print the version and exit\n" \
     "GLUT options:\n" \

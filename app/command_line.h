@@ -12,7 +12,7 @@ struct CommandLine {
     Command command = Command::Play;
     bool colourMarks = false;
     // --scale: the pixels a scene unit takes, in place of the desktop's.
-    std::optional<int> scale;
+    std::optional<double> scale;
     // The value of GLUT's -display, when given: the display GLUT opens.
     const char* display = nullptr;
     // For Play, to hand to glutInit: the program's name, then GLUT's own

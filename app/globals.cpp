@@ -5,7 +5,7 @@
 
 int windowWidth = 400;
 int windowHeight = 600;
-int pixelsPerUnit = 1;
+double pixelsPerUnit = 1;
 
 Game game(400.0, 600.0);
 

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     releaseDesktop();
     glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGB);
     glutInitWindowPosition(START_X, START_Y);
-    glutInitWindowSize(START_WIDTH * pixelsPerUnit, START_HEIGHT * pixelsPerUnit);
+    glutInitWindowSize(startWidthAt(pixelsPerUnit), startHeightAt(pixelsPerUnit));
     glutCreateWindow(WINDOW_TITLE);
     identifyWindow();
     useCorePointerEvents();

@@ -8,9 +8,10 @@
 extern int windowWidth;
 extern int windowHeight;
 // The pixels a scene unit takes across and up: the desktop's scale or
-// --scale, set once before the window opens. The board is laid out for the
-// window's size in units, and the pointer's pixels are divided by it.
-extern int pixelsPerUnit;
+// --scale, set once before the window opens: a whole number of quarters
+// (desktop/desktop_scale.h). The board is laid out for the window's size in
+// units, and the pointer's pixels are divided by it.
+extern double pixelsPerUnit;
 
 // The one game, constructed for 400 x 600 during static initialisation.
 extern Game game;
@@ -40,7 +41,7 @@ void setProjection();
 // The projection of a window of that size in pixels, at that many pixels a
 // scene unit across and up, origin at the bottom-left corner. setProjection
 // sets it for the window's size and scale.
-void setProjection(int width, int height, int pixelsPerUnit);
+void setProjection(int width, int height, double pixelsPerUnit);
 // Drains OpenGL's error queue, one line on standard error for each error.
 void checkGLErrors(const char* label);
 

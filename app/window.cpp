@@ -15,13 +15,13 @@ bool startWindowAsked = false;
 
 void askForStartWindow() {
     glutPositionWindow(START_X, START_Y);
-    glutReshapeWindow(START_WIDTH * pixelsPerUnit, START_HEIGHT * pixelsPerUnit);
+    glutReshapeWindow(startWidthAt(pixelsPerUnit), startHeightAt(pixelsPerUnit));
 }
 
 void askAgainIfNotGiven(int width, int height) {
     if (!startWindowAsked) return;
     startWindowAsked = false;
-    if (width != START_WIDTH * pixelsPerUnit || height != START_HEIGHT * pixelsPerUnit) askForStartWindow();
+    if (width != startWidthAt(pixelsPerUnit) || height != startHeightAt(pixelsPerUnit)) askForStartWindow();
 }
 }  // namespace
 
@@ -72,7 +72,7 @@ void onReshape(int width, int height) {
 
 void setProjection() { setProjection(windowWidth, windowHeight, pixelsPerUnit); }
 
-void setProjection(int width, int height, int pixelsPerUnit) {
+void setProjection(int width, int height, double pixelsPerUnit) {
     // Outside this function the current matrix is always the model-view.
     glLoadIdentity();
     glViewport(0, 0, width, height);

@@ -12,8 +12,9 @@
 // percentile frame time of each, the share of the bare frame's rate that
 // the median gives, and whether every drawing left the window showing what
 // the straightforward drawing shows. With --marks, all of it with the colour
-// marks on; with --scale N, at N pixels a scene unit in the same windows, and
-// --scale given more than once measures each scale in turn at every size.
+// marks on; with --scale N, at N pixels a scene unit in the same windows (N
+// as the game's --scale takes it: 1, 1.25, 1.5, ...), and --scale given more
+// than once measures each scale in turn at every size.
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -31,6 +32,7 @@
 
 #include "app/shell.h"
 #include "bench/frame_kinds.h"
+#include "desktop/desktop_scale.h"
 #include "render/immediate/drawing.h"
 #include "render/render.h"
 #include "tests/support/xvfb.h"
@@ -92,7 +94,7 @@ void resizeWindows(int width, int height) {
 
 // The game at `scale` pixels a unit in the window as it is: laid out for its
 // size in units, as at start-up with --scale.
-void useScale(int scale, const Size& size) {
+void useScale(double scale, const Size& size) {
     pixelsPerUnit = scale;
     onReshape(size.width, size.height);
 }
@@ -197,7 +199,7 @@ struct Options {
     double seconds = 0.25;
     int rounds = 5;
     bool marks = false;
-    std::vector<int> scales;  // 1 when none is given
+    std::vector<double> scales;  // 1 when none is given
 };
 
 Options parse(int argc, char** argv) {
@@ -211,7 +213,12 @@ Options parse(int argc, char** argv) {
         } else if (arg == "--marks") {
             options.marks = true;
         } else if (arg == "--scale" && i + 1 < argc) {
-            options.scales.push_back(std::atoi(argv[++i]));
+            const auto scale = readScale(argv[++i]);
+            if (!scale) {
+                std::fprintf(stderr, "--scale takes 1, 1.25, 1.5, 1.75, 2, ... not '%s'\n", argv[i]);
+                std::exit(2);
+            }
+            options.scales.push_back(*scale);
         } else {
             std::fprintf(stderr, "usage: %s [--seconds PER_BLOCK] [--rounds N] [--marks] [--scale N]...\n",
                          argv[0]);
@@ -219,10 +226,8 @@ Options parse(int argc, char** argv) {
         }
     }
     if (options.scales.empty()) options.scales.push_back(1);
-    const bool scalesValid =
-        std::all_of(options.scales.begin(), options.scales.end(), [](int s) { return s >= 1; });
-    if (options.seconds <= 0 || options.rounds < 1 || !scalesValid) {
-        std::fprintf(stderr, "--seconds must be positive, --rounds and every --scale at least 1\n");
+    if (options.seconds <= 0 || options.rounds < 1) {
+        std::fprintf(stderr, "--seconds must be positive, --rounds at least 1\n");
         std::exit(2);
     }
     return options;
@@ -268,13 +273,13 @@ int main(int argc, char** argv) {
     std::printf("%-13s %-17s %-9s %10s %10s %9s\n", "window", "frame", "drawing", "median", "99th pct",
                 "share");
     bool allSame = true;
-    const std::vector<int>& scales = options.scales;
+    const std::vector<double>& scales = options.scales;
     for (const Size& size : SIZES) {
         resizeWindows(size.width, size.height);
         std::vector<std::string> names;
-        for (const int scale : scales)
+        for (const double scale : scales)
             names.push_back(std::to_string(size.width) + "x" + std::to_string(size.height) +
-                            (scales.size() > 1 || scale != 1 ? " @" + std::to_string(scale) : ""));
+                            (scales.size() > 1 || scale != 1 ? " @" + scaleText(scale) : ""));
         for (std::size_t s = 0; s < scales.size(); ++s) {
             useScale(scales[s], size);
             // The GL takes the new size of a window's buffers from the first

@@ -31,7 +31,7 @@ struct DesktopFacts {
     // The scale the desktop asks of programs on a dense screen, as
     // desktopScale (desktop/desktop_scale.h) rounds it: 1 on an ordinary one, and where
     // the desktop says nothing usable.
-    int scale = 1;
+    double scale = 1;
     // Where a window manager runs and says so: the part of the screen that
     // windows may take, the screen less its panels and docks. Without one
     // (or where it says nothing) hasWorkArea is false and the screen's size

@@ -99,7 +99,7 @@ struct Board {
     std::vector<GridPos> findDrops(GridPos landed);
 
     // With the colour marks or not, at that many pixels a unit.
-    void drawBoard(bool marks = false, int pixelsPerUnit = 1) const;  // render/immediate/board.cpp
+    void drawBoard(bool marks = false, double pixelsPerUnit = 1) const;  // render/immediate/board.cpp
     void drawAimMarker(const Bullet& probe, bool marks = false,
-                       int pixelsPerUnit = 1) const;  // render/immediate/pieces.cpp
+                       double pixelsPerUnit = 1) const;  // render/immediate/pieces.cpp
 };

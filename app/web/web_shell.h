@@ -5,7 +5,7 @@
 
 // The scale the address asks for (?scale=N), in place of devicePixelRatio's;
 // set once by main.
-extern std::optional<int> askedScale;
+extern std::optional<double> askedScale;
 
 // Sizes the canvas to the page and answers a change of its size or pixel
 // ratio, or the browser's full screen coming or going, with a reshape, as

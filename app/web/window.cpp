@@ -13,7 +13,7 @@
 #include "desktop/web/page.h"
 #include "render/webgl/webgl.h"
 
-std::optional<int> askedScale;
+std::optional<double> askedScale;
 
 namespace {
 // What the canvas was last sized for: a reshape comes when it changes.
@@ -32,14 +32,14 @@ void fitCanvasToPage() {
     const PageView page = readPage();
     if (fullScreen && pageWasFullScreen && !page.fullScreen) fullScreen = false;
     pageWasFullScreen = page.fullScreen;
-    const int scale = askedScale ? *askedScale : readDesktop(nullptr, ScreenArea{}).scale;
+    const double scale = askedScale ? *askedScale : readDesktop(nullptr, ScreenArea{}).scale;
     const int viewportWidth = static_cast<int>(std::floor(page.width * page.pixelRatio));
     const int viewportHeight = static_cast<int>(std::floor(page.height * page.pixelRatio));
     int width = viewportWidth;
     int height = viewportHeight;
     if (!page.fullScreen) {
-        width = std::min(width, START_WIDTH * scale);
-        height = std::min(height, START_HEIGHT * scale);
+        width = std::min(width, startWidthAt(scale));
+        height = std::min(height, startHeightAt(scale));
     }
     if (width == fitted.width && height == fitted.height && scale == pixelsPerUnit &&
         page.pixelRatio == fitted.pixelRatio)

@@ -68,7 +68,8 @@ DesktopFacts readDesktop(const char*, const ScreenArea& startWindow) {
     desktop.screenWidth = GetSystemMetrics(SM_CXSCREEN);
     desktop.screenHeight = GetSystemMetrics(SM_CYSCREEN);
     const UINT dpi = startMonitorDpi(startWindow);
-    // Rounded as the X resource Xft.dpi is: halves up.
+    // To the nearest quarter, as the X resource Xft.dpi is: 125 to 175 % are
+    // 1.25 to 1.75.
     desktop.scale = desktopScale(nullptr, std::to_string(dpi).c_str());
     RECT work{0, 0, 0, 0};
     if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) && work.right > work.left && work.bottom > work.top) {

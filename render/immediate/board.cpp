@@ -9,7 +9,7 @@
 #include "render/immediate/disc.h"
 #include "render/immediate/marks.h"
 
-void Board::drawBoard(bool marks, int pixelsPerUnit) const {
+void Board::drawBoard(bool marks, double pixelsPerUnit) const {
     drawFloorLine(*this, pixelsPerUnit);
     // The overflow row below the floor line is never drawn.
     const MarkedDiscRun run;
@@ -17,7 +17,7 @@ void Board::drawBoard(bool marks, int pixelsPerUnit) const {
         for (int c = 0; c < cols; ++c) drawBubble(*this, r, c, marks);
 }
 
-void drawFloorLine(const Board& board, int pixelsPerUnit) {
+void drawFloorLine(const Board& board, double pixelsPerUnit) {
     glColor3fv(FLOOR_LINE_COLOUR);
     // GL's line width is in pixels.
     glLineWidth(LINE_WIDTH * static_cast<float>(pixelsPerUnit));
@@ -34,7 +34,7 @@ void drawBubble(const Board& board, int row, int col, bool marks) {
     drawDiscAt(cell, centre.x, centre.y, marks);
 }
 
-int drawBoardIn(const Board& b, const Box& box, bool marks, int pixelsPerUnit, MarkedDiscRun& run) {
+int drawBoardIn(const Board& b, const Box& box, bool marks, double pixelsPerUnit, MarkedDiscRun& run) {
     if (floorLineBounds(b).meets(box)) {
         run.breakOff();
         drawFloorLine(b, pixelsPerUnit);

@@ -39,7 +39,7 @@ struct Taken {
     std::vector<std::uint8_t> pixels;
 };
 
-void drawEnlarged(const std::vector<TextLine>& lines, int pixelsPerUnit) {
+void drawEnlarged(const std::vector<TextLine>& lines, double pixelsPerUnit) {
     const double s = pixelsPerUnit;
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -93,8 +93,11 @@ void drawEnlarged(const std::vector<TextLine>& lines, int pixelsPerUnit) {
         glRasterPos2d(x, y);
         GLdouble at[4] = {0, 0, 0, 0};
         glGetDoublev(GL_CURRENT_RASTER_POSITION, at);
-        moveRaster(viewport[0] + s * (std::floor(x) - BEFORE) - at[0],
-                   viewport[1] + s * (std::floor(y) - BELOW) - at[1]);
+        // On a whole pixel at every scale: at 1.5 an odd pixel of the
+        // font would start half-way through one, and renderers need not
+        // agree on which pixel centres a zoomed pixel takes there.
+        moveRaster(viewport[0] + std::floor(s * (std::floor(x) - BEFORE)) - at[0],
+                   viewport[1] + std::floor(s * (std::floor(y) - BELOW)) - at[1]);
         glDrawPixels(t.width, t.height, GL_RGB, GL_UNSIGNED_BYTE, t.pixels.data());
     }
     glPopClientAttrib();
@@ -102,7 +105,7 @@ void drawEnlarged(const std::vector<TextLine>& lines, int pixelsPerUnit) {
 }
 }  // namespace
 
-void drawEndLines(const std::vector<TextLine>& lines, int pixelsPerUnit) {
+void drawEndLines(const std::vector<TextLine>& lines, double pixelsPerUnit) {
     // Bitmap text takes its colour when the raster position is set.
     glColor3fv(END_TEXT_COLOUR);
     if (pixelsPerUnit > 1) {

@@ -9,6 +9,6 @@
 // as the font draws it at scale 1 from its raster position, enlarged, and
 // like it not drawn at all when that position lies outside the window.
 // Above scale 1 the corner it takes is left black, as the end screen is.
-void drawEndLines(const std::vector<TextLine>& lines, int pixelsPerUnit = 1);
+void drawEndLines(const std::vector<TextLine>& lines, double pixelsPerUnit = 1);
 // A line of bitmap text centred on x with its baseline at y.
 void drawCentredText(const char* text, double x, double y);

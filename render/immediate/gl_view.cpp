@@ -11,7 +11,7 @@
 
 #include "desktop/extensions.h"
 
-GlView GlView::current(int pixelsPerUnit) {
+GlView GlView::current(double pixelsPerUnit) {
     GlView view;
     view.context = currentGlContext();
     view.window = glutGetWindow();
@@ -29,7 +29,7 @@ bool GlView::operator==(const GlView& o) const {
            std::memcmp(modelview, o.modelview, sizeof modelview) == 0;
 }
 
-bool GlView::unitsAre(int pixels) const {
+bool GlView::unitsAre(double pixels) const {
     const auto nearly = [](float a, double b) { return std::fabs(a - b) <= 1e-6 * std::fabs(b) + 1e-7; };
     const float* p = projection;
     const float* m = modelview;
@@ -48,10 +48,15 @@ PixelRect GlView::pixelsOf(const Box& box) const {
     const auto clamp = [](double v, int low, int high) {
         return static_cast<int>(std::min(std::max(v, static_cast<double>(low)), static_cast<double>(high)));
     };
-    const int left = clamp(std::floor(box.x0 * s) + viewport[0], viewport[0], viewport[0] + viewport[2]);
-    const int right = clamp(std::ceil(box.x1 * s) + viewport[0], viewport[0], viewport[0] + viewport[2]);
-    const int bottom = clamp(std::floor(box.y0 * s) + viewport[1], viewport[1], viewport[1] + viewport[3]);
-    const int top = clamp(std::ceil(box.y1 * s) + viewport[1], viewport[1], viewport[1] + viewport[3]);
+    // A pixel edge's units times a scale that is no power of two (1.5, 1.75)
+    // can come back a rounding off the edge; within a millionth of a pixel
+    // of one, a box touches no pixel centre past it, so it ends there.
+    const auto down = [](double v) { return std::floor(v + 1e-6); };
+    const auto up = [](double v) { return std::ceil(v - 1e-6); };
+    const int left = clamp(down(box.x0 * s) + viewport[0], viewport[0], viewport[0] + viewport[2]);
+    const int right = clamp(up(box.x1 * s) + viewport[0], viewport[0], viewport[0] + viewport[2]);
+    const int bottom = clamp(down(box.y0 * s) + viewport[1], viewport[1], viewport[1] + viewport[3]);
+    const int top = clamp(up(box.y1 * s) + viewport[1], viewport[1], viewport[1] + viewport[3]);
     return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 

@@ -19,20 +19,22 @@ struct GlView {
     GLint viewport[4] = {0, 0, 0, 0};
     GLfloat projection[16] = {};
     GLfloat modelview[16] = {};
-    int scale = 1;           // the pixels a window unit takes across and up
+    double scale = 1;        // the pixels a window unit takes across and up
     bool gameUnits = false;  // the projection is the game's at that scale
 
     // The current view, for a game drawn at that many pixels a unit.
-    static GlView current(int pixelsPerUnit);
+    static GlView current(double pixelsPerUnit);
     bool sameContext(const GlView& o) const { return context == o.context && window == o.window; }
     bool operator==(const GlView& o) const;
     bool operator!=(const GlView& o) const { return !(*this == o); }
     // Whether a window unit is that many viewport pixels across and up, as
     // the game's projection makes it: an orthographic projection of the
     // viewport's size over that, no model-view.
-    bool unitsAre(int pixels) const;
+    bool unitsAre(double pixels) const;
     // The window pixels a box of units reaches into, rounded out to whole
-    // pixels, as far as they lie in the viewport.
+    // pixels, as far as they lie in the viewport. The units of a rectangle
+    // of pixels (unitsOf) give that rectangle back at every scale, though a
+    // pixel is no whole number of units at 1.5.
     PixelRect pixelsOf(const Box& box) const;
     // The units a rectangle of window pixels covers.
     Box unitsOf(const PixelRect& r) const;

@@ -152,7 +152,7 @@ void putPixelsBack(const KeptState& kept, const GlView& view) {
 // costs as much as a frame of the straightforward drawing.
 bool patchBackground(KeptState& kept, const FrameList& list, const FrameChange& change, const GlView& view) {
     const Board& board = list.board;
-    const int scale = list.pixelsPerUnit;
+    const double scale = list.pixelsPerUnit;
     if (!view.gameUnits || !change.cellsListed ||
         change.cells.size() > mostCellsPatched(static_cast<std::size_t>(board.rows) * board.cols))
         return false;

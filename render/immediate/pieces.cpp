@@ -18,7 +18,7 @@ void Cannon::drawCannon() const {
 // The targeting aid's ring: the disc's outline about the cell the probe
 // settles in, in the colour of the shot that would settle there, as wide as
 // the floor line.
-void Board::drawAimMarker(const Bullet& probe, bool marks, int pixelsPerUnit) const {
+void Board::drawAimMarker(const Bullet& probe, bool marks, double pixelsPerUnit) const {
     const GridPos landing = landingOf(probe);
     if (landing.isNone()) return;
     const Point centre = cellCentre(landing.row, landing.col);
@@ -43,7 +43,7 @@ void ShotsRow::draw(bool marks) const {
     drawDiscAt(next, indicatorDisc(left, shots - 1), y, marks);
 }
 
-void Piece::draw(const Board& board, bool marks, int pixelsPerUnit) const {
+void Piece::draw(const Board& board, bool marks, double pixelsPerUnit) const {
     switch (kind) {
         case PieceKind::Barrel:
             cannon.drawCannon();

@@ -21,7 +21,7 @@ struct FrameRecord {
     int width;
     int height;
     bool colourMarks;
-    int pixelsPerUnit = 1;
+    double pixelsPerUnit = 1;
 };
 
 // What a frame shows, in the order it is drawn: the clear, then in play the
@@ -30,9 +30,9 @@ struct FrameRecord {
 struct FrameList {
     int width = 0;  // the window's, in pixels
     int height = 0;
-    int pixelsPerUnit = 1;  // the pixels a scene unit takes across and up
-    bool marks = false;     // every disc with its colour's mark
-    bool lost = false;      // the end screen, not the board
+    double pixelsPerUnit = 1;  // the pixels a scene unit takes across and up
+    bool marks = false;        // every disc with its colour's mark
+    bool lost = false;         // the end screen, not the board
     float clear[3] = {1, 1, 1};
     // In play, the game's board: its geometry and every cell, the overflow
     // row's too, which the aim marker's trace may reach; empty once lost.

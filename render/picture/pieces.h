@@ -50,7 +50,7 @@ struct Piece {
     // Drawn by its record's own operation, the aim marker by
     // Board::drawAimMarker on the board it is listed over
     // (render/immediate/pieces.cpp).
-    void draw(const Board& board, bool marks, int pixelsPerUnit) const;
+    void draw(const Board& board, bool marks, double pixelsPerUnit) const;
 };
 
 // The pieces of the game's frame of play, in the order they are drawn; the

@@ -197,7 +197,7 @@ void boardIn(Out& out, const FrameList& list, const Box& box) {
 Box everything() { return {-1e9, -1e9, 1e9, 1e9}; }
 
 void batchFrame(const FrameList& list, const Box& box, std::vector<Vertex>& vertices) {
-    Out out{vertices, static_cast<double>(list.pixelsPerUnit)};
+    Out out{vertices, list.pixelsPerUnit};
     if (list.lost) {
         for (const TextLine& line : list.lines) textLine(out, list, line);
         return;

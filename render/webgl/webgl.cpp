@@ -69,7 +69,7 @@ struct WebGL {
     bool known = false;
     int width = 0;
     int height = 0;
-    int pixelsPerUnit = 0;
+    double pixelsPerUnit = 0;
     bool lost = false;
     bool marks = false;
     Board board;  // the list's, as drawn last

@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         Invocation{"version", {"--version"}, 0, "bubble-shooter " BUBBLE_VERSION "\n", ""},
         Invocation{"unknown_option", {"--bogus"}, 2, "",
             "bubble-shooter: unknown option '--bogus'\nTry 'bubble-shooter --help'.\n"},
-        Invocation{"scale_that_is_no_whole_number", {"--marks", "--scale", "1.5"}, 2, "",
-            "bubble-shooter: invalid scale '1.5'\nTry 'bubble-shooter --help'.\n"},
+        Invocation{"scale_that_is_no_quarter_step", {"--marks", "--scale", "1.3"}, 2, "",
+            "bubble-shooter: invalid scale '1.3'\nTry 'bubble-shooter --help'.\n"},
         // GLUT's -display still opens the display it names, after the
         // banner, as the game always has; here it reports what GLUT reports.
         Invocation{"display_that_does_not_exist", {"-display", "ABSENT"}, 1, banner(), GLUT_CANNOT_OPEN},

@@ -304,3 +304,68 @@ int GameWindowTest::exitStatus() {
     EXPECT_TRUE(status) << "the program is still running";
     return status.value_or(-1);
 }
+
+Image firstFrameAtScale1() {
+    XvfbServer xvfb(1280, 1024);
+    Program program(gameProgram(), xvfb.display(), {});
+    XClient x(xvfb.display());
+    XWindow window = 0;
+    Image image;
+    const Game game = startedGame();
+    EXPECT_TRUE(waitUntil([&] { return (window = x.findWindow(WINDOW_TITLE)) != 0; })) << program.err();
+    EXPECT_TRUE(waitUntil([&] { return differences(image = x.capture(window), game).empty(); }))
+        << "the program at scale 1 never showed its first frame";
+    // With no window manager the keys go to the window under the pointer.
+    x.movePointerIn(window, 200, 300);
+    x.type('q');
+    EXPECT_EQ(program.waitForExit(DEADLINE), 0);
+    return image;
+}
+
+namespace {
+// Whether a pixel of `image` within one pixel of (x, y) looks like `colour`.
+bool shownNear(const Image& image, int x, int y, const Rgb& colour) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const Rgb p = image.at(x + dx, y + dy);
+            if (p.r >= 0 && looksLike(p, colour)) return true;
+        }
+    return false;
+}
+
+// Whether each pixel of `from` shows a colour that `to` shows within a pixel
+// of the same point, `to` being `ratio` times as large; the count of those
+// that do not, and the first, added to `out`.
+int notNear(const Image& from, const Image& to, double ratio, std::ostringstream& out) {
+    int wrong = 0;
+    for (int y = 0; y < from.height; ++y)
+        for (int x = 0; x < from.width; ++x) {
+            const Rgb p = from.at(x, y);
+            if (p.r < 0) continue;
+            const int u = static_cast<int>(std::floor((x + 0.5) * ratio));
+            const int v = static_cast<int>(std::floor((y + 0.5) * ratio));
+            if (shownNear(to, u, v, p)) continue;
+            if (wrong++ == 0)
+                out << "pixel (" << x << ", " << y << ") " << toString(p) << ", the other's (" << u << ", " << v
+                    << ") " << toString(to.at(u, v)) << "\n";
+        }
+    return wrong;
+}
+}  // namespace
+
+std::string differencesFromEnlarged(const Image& one, const Image& scaled, double scale) {
+    std::ostringstream out;
+    if (one.empty() || scaled.empty()) return "no window to look at";
+    if (std::lround(one.width * scale) != scaled.width || std::lround(one.height * scale) != scaled.height) {
+        out << scaled.width << " x " << scaled.height << " is not " << one.width << " x " << one.height << " times "
+            << scale;
+        return out.str();
+    }
+    std::ostringstream first;
+    const int shrunk = notNear(scaled, one, 1 / scale, first);
+    const int grown = notNear(one, scaled, scale, first);
+    if (shrunk + grown == 0) return "";
+    out << shrunk << " pixels of the scaled frame and " << grown << " of scale 1's have no match within a pixel; first:\n"
+        << first.str();
+    return out.str();
+}

@@ -70,6 +70,15 @@ bool endScreenShown(const Image& image);
 bool barrelAlong(const Image& image, const Cannon& cannon, double angle);
 // The cell the targeting aid's ring should be in for the game's aim, or none.
 GridPos ringCell(const Game& game);
+// The first frame of the program started at scale 1, with no option, on an
+// X server of its own: the picture a scaled one is held to.
+Image firstFrameAtScale1();
+// Where `scaled`, a frame at `scale`, is not `one`, the same frame at scale
+// 1, enlarged `scale` times within a pixel, both ways: each pixel of the one
+// shows a colour that the other shows within a pixel of the same point of
+// the scene. Empty when it is; otherwise how many pixels are not, and the
+// first.
+std::string differencesFromEnlarged(const Image& one, const Image& scaled, double scale);
 
 const Rgb WHITE{255, 255, 255};
 const Rgb BLACK{0, 0, 0};
@@ -163,8 +172,9 @@ protected:
     // among the window manager's windows).
     bool startsShown = true;
     // The pixels a unit of the scene takes in the window: the scale the
-    // program is expected to draw at, which frames and aims are read by.
-    int scale = 1;
+    // program is expected to draw at, which frames and aims are read by: a
+    // whole number of quarters.
+    double scale = 1;
 
     std::unique_ptr<XvfbServer> xvfb;
     std::unique_ptr<WindowManager> windowManager;

@@ -2,7 +2,7 @@
 // pixel of the window's white in the middle of a disc whose centre fell on a
 // pixel's, in many windows of odd sizes. The window is resized through the
 // sizes that showed it, each a new board of whole and half units, without
-// and with the colour marks, at scale 1 and 2; scripts/test runs it on
+// and with the colour marks, at scale 1, 1.5, 1.75 and 2; scripts/test runs it on
 // llvmpipe and on softpipe.
 #include <string>
 #include <vector>
@@ -34,7 +34,7 @@ int holes(const Image& image) {
 struct Setting {
     const char* name;
     std::vector<std::string> arguments;
-    int scale;
+    double scale;
 };
 
 void PrintTo(const Setting& s, std::ostream* os) { *os << s.name; }
@@ -43,7 +43,7 @@ class Holes : public ::testing::TestWithParam<Setting> {};
 }  // namespace
 
 TEST_P(Holes, NoDiscShowsTheWindowsWhiteInsideItAtAnySize) {
-    const int scale = GetParam().scale;
+    const double scale = GetParam().scale;
     // Room for the largest window at scale 2, at its start-up place.
     XvfbServer xvfb(1920, 1440);
     Program program(gameProgram(), xvfb.display(), GetParam().arguments);
@@ -55,19 +55,23 @@ TEST_P(Holes, NoDiscShowsTheWindowsWhiteInsideItAtAnySize) {
         for (const int height : {601, 607, 615, 641}) sizes.push_back({width, height});
     int total = 0;
     for (const auto& [width, height] : sizes) {
-        x.resize(window, width * scale, height * scale);
+        // In whole pixels; at 1.5 and 1.75 the board's units then fall on
+        // fractions of a unit.
+        const int pixelsWide = static_cast<int>(width * scale);
+        const int pixelsHigh = static_cast<int>(height * scale);
+        x.resize(window, pixelsWide, pixelsHigh);
         // A frame of the board laid out for the new size: its floor line
         // black, and the first cell of its top row dealt (seen inside its
         // lower edge, where a marked disc has its rim).
-        Game model(width, height);
-        model.fitWindow(width, height);
+        Game model(pixelsWide / scale, pixelsHigh / scale);
+        model.fitWindow(pixelsWide / scale, pixelsHigh / scale);
         const Board& b = model.board;
         const Point first = b.cellCentre(0, 0);
         Image image;
         ASSERT_TRUE(waitUntil([&] {
             image = x.capture(window);
             image.unit = scale;
-            return image.width == width * scale && image.height == height * scale &&
+            return image.width == pixelsWide && image.height == pixelsHigh &&
                    same(image.scene(b.left + 5, b.bottom), BLACK) && !same(image.scene(first.x, first.y - 7.2), WHITE);
         })) << width << " x " << height << " never showed its board";
         const int found = holes(image);
@@ -86,5 +90,7 @@ TEST_P(Holes, NoDiscShowsTheWindowsWhiteInsideItAtAnySize) {
 INSTANTIATE_TEST_SUITE_P(Settings, Holes,
                          ::testing::Values(Setting{"Plain", {}, 1}, Setting{"Marks", {"--marks"}, 1},
                                            Setting{"PlainAtScale2", {"--scale", "2"}, 2},
-                                           Setting{"MarksAtScale2", {"--marks", "--scale", "2"}, 2}),
+                                           Setting{"MarksAtScale2", {"--marks", "--scale", "2"}, 2},
+                                           Setting{"PlainAtScale1_5", {"--scale", "1.5"}, 1.5},
+                                           Setting{"MarksAtScale1_75", {"--marks", "--scale", "1.75"}, 1.75}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/aim.h"
+#include "desktop/desktop_scale.h"
 #include "render/picture/palette.h"
 #include "tests/e2e/game_window.h"
 
@@ -62,6 +63,31 @@ TEST_F(AtScale2, APointerAtTwiceAPositionAimsAsThatPositionDoesAtScale1) {
     EXPECT_EQ(program->err(), "");
 }
 
+// At 1.5 a pixel is two thirds of a unit: a pointer at 1.5 times a position
+// aims as that position does at scale 1.
+class AtScale1_5 : public GameWindowTest {
+protected:
+    AtScale1_5() {
+        arguments = {"--scale=1.5"};
+        screenWidth = SCREEN_WIDTH;
+        screenHeight = SCREEN_HEIGHT;
+        scale = 1.5;
+    }
+};
+
+TEST_F(AtScale1_5, APointerAt1_5TimesAPositionAimsAsThatPositionDoesAtScale1) {
+    EXPECT_TRUE(opensAtStartPlace(600, 900));
+    for (const auto& [wx, wy] : {std::pair{300, 350}, {60, 420}, {390, 120}}) {
+        SCOPED_TRACE(std::to_string(wx) + ", " + std::to_string(wy));
+        x->movePointerIn(window, wx * 3 / 2, wy * 3 / 2);
+        model.cannon.angle = *aimAngle(model.cannon, 600, wx, wy);
+        ASSERT_TRUE(shows([&](const Image& i) { return barrelAlong(i, model.cannon, model.cannon.angle); },
+                          "the barrel at " + std::to_string(model.cannon.angle) + " degrees"));
+        ASSERT_TRUE(fire());
+    }
+    EXPECT_EQ(program->err(), "");
+}
+
 TEST_F(AtScale2, FullScreenLaysTheBoardOutForTheScreenInUnits) {
     ASSERT_TRUE(aimAt(600, 700));
     type('f');
@@ -84,7 +110,7 @@ struct DesktopSetting {
     std::string resources;
     std::vector<std::pair<std::string, std::string>> environment;
     std::vector<std::string> arguments;
-    int scale;
+    double scale;
 };
 
 void PrintTo(const DesktopSetting& d, std::ostream* os) { *os << d.name; }
@@ -103,7 +129,7 @@ protected:
 
 TEST_P(DesktopScale, SetsTheWindowsSizeAndTheGamesScale) {
     // SetUp saw the game of scale 1 at this scale.
-    EXPECT_TRUE(opensAtStartPlace(400 * scale, 600 * scale));
+    EXPECT_TRUE(opensAtStartPlace(static_cast<int>(400 * scale), static_cast<int>(600 * scale)));
     EXPECT_EQ(program->err(), "");
 }
 
@@ -115,22 +141,57 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopSetting{"XftDpi192ButScale1Asked", DPI_192, {}, {"--scale", "1"}, 1},
                       DesktopSetting{"GdkScale2", "", {{"GDK_SCALE", "2"}}, {}, 2},
                       DesktopSetting{"GdkScale1OverXftDpi192", DPI_192, {{"GDK_SCALE", "1"}}, {}, 1},
-                      // 3 would not fit on the screen.
-                      DesktopSetting{"XftDpi288LoweredToWhatFits", "Xft.dpi: 288\n", {}, {}, 2}),
+                      // The laptops' fractional scales, to a quarter.
+                      DesktopSetting{"XftDpi120", "Xft.dpi: 120\n", {}, {}, 1.25},
+                      DesktopSetting{"XftDpi168", "Xft.dpi: 168\n", {}, {}, 1.75},
+                      DesktopSetting{"XftDpi144ButScale1_25Asked", "Xft.dpi: 144\n", {}, {"--scale=1.25"}, 1.25},
+                      // GTK's GDK_SCALE is whole: 1 stands over the resources.
+                      DesktopSetting{"GdkScale1OverXftDpi144", "Xft.dpi: 144\n", {{"GDK_SCALE", "1"}}, {}, 1},
+                      // 3 would not fit on the screen, 2.25 does.
+                      DesktopSetting{"XftDpi288LoweredToWhatFits", "Xft.dpi: 288\n", {}, {}, 2.25}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// GNOME's 150 % on a laptop's 1920 x 1080: the X resource Xft.dpi 144 gives
+// scale 1.5, 600 x 900 at (100, 50), and the first frame is scale 1's
+// enlarged half as much again, within a pixel. At 175 % (168) the window,
+// 700 x 1050, would not fit there, and the largest quarter that does is 1.5.
+class XftDpiOn1920x1080 : public GameWindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    XftDpiOn1920x1080() {
+        resources = std::string("Xft.dpi: ") + GetParam() + "\n";
+        screenWidth = 1920;
+        screenHeight = 1080;
+        scale = 1.5;
+    }
+};
+
+TEST_P(XftDpiOn1920x1080, OpensAt600x900WithScale1sPictureEnlarged) {
+    EXPECT_TRUE(opensAtStartPlace(600, 900));
+    const Image scaled = frame();
+    const Image one = firstFrameAtScale1();
+    const std::string diff = differencesFromEnlarged(one, scaled, 1.5);
+    EXPECT_EQ(diff, "") << keep(scaled) << keep(one);
+    EXPECT_EQ(program->out(), banner());
+    EXPECT_EQ(program->err(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, XftDpiOn1920x1080, ::testing::Values("144", "168"),
+                         [](const auto& info) { return std::string("XftDpi") + info.param; });
 
 // The end screen of a program at this scale, in a window 400 x 60 units: a
 // shot straight up starts in the top row's bubbles and loses at once. Two of
 // the three lines fit, the third falls below the window, at each scale.
-Image endScreenAt(int scale) {
+Image endScreenAt(double scale) {
     XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
-    Program program(gameProgram(), xvfb.display(), {"--scale", std::to_string(scale)});
+    Program program(gameProgram(), xvfb.display(), {"--scale", scaleText(scale)});
     XClient x(xvfb.display());
     XWindow window = 0;
     EXPECT_TRUE(waitUntil([&] { return (window = x.findWindow(WINDOW_TITLE)) != 0; })) << program.err();
-    x.resize(window, 400 * scale, 60 * scale);
-    EXPECT_TRUE(waitUntil([&] { return x.capture(window).height == 60 * scale; }));
-    x.movePointerIn(window, 200 * scale, 0);
+    const int width = static_cast<int>(400 * scale);
+    const int height = static_cast<int>(60 * scale);
+    x.resize(window, width, height);
+    EXPECT_TRUE(waitUntil([&] { return x.capture(window).height == height; }));
+    x.movePointerIn(window, width / 2, 0);
     Image image;
     const auto shown = [&] {
         x.click(1);
@@ -161,15 +222,23 @@ TEST(EndScreenAtScale2, IsTheOneOfScale1WithEveryPixelTwiceAsLarge) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST(EndScreenAtScale1_5, IsTheOneOfScale1EnlargedWithinAPixel) {
+    const Image one = endScreenAt(1);
+    const Image scaled = endScreenAt(1.5);
+    EXPECT_EQ(differencesFromEnlarged(one, scaled, 1.5), "");
+}
+
+// The refusal names the largest quarter that fits: on 1600 x 1180, 700 x
+// 1050 at (100, 50), with room below for the frame Windows puts around it.
 TEST(ScaleAskedFor, ThatDoesNotFitOnTheScreenIsRefusedAndOpensNoWindow) {
-    XvfbServer xvfb(SCREEN_WIDTH, SCREEN_HEIGHT);
-    Program program(gameProgram(), xvfb.display(), {"--marks", "--scale", "3"});
+    XvfbServer xvfb(SCREEN_WIDTH, 1180);
+    Program program(gameProgram(), xvfb.display(), {"--marks", "--scale", "2"});
     const auto status = program.waitForExit(DEADLINE);
     ASSERT_TRUE(status) << "still running";
     EXPECT_EQ(*status, 2);
     EXPECT_EQ(program.out(), "");
     EXPECT_EQ(program.err(),
-              "bubble-shooter: scale '3' does not fit on the screen, 1600 x 1400: at most 2\n"
+              "bubble-shooter: scale '2' does not fit on the screen, 1600 x 1180: at most 1.75\n"
               "Try 'bubble-shooter --help'.\n");
     EXPECT_EQ(XClient(xvfb.display()).findWindow(WINDOW_TITLE), 0u);
 }
@@ -203,7 +272,7 @@ TEST_P(Scale2On1920x1260, IsRefusedWhereTheWindowWithItsFrameWouldNotFit) {
         EXPECT_EQ(*status, 2);
         EXPECT_EQ(program.out(), "");
         EXPECT_EQ(program.err(),
-                  "bubble-shooter: scale '2' does not fit on the screen, 1920 x 1260: at most 1\n"
+                  "bubble-shooter: scale '2' does not fit on the screen, 1920 x 1260: at most 1.75\n"
                   "Try 'bubble-shooter --help'.\n");
         EXPECT_EQ(x.findWindow(WINDOW_TITLE), 0u);
         return;
@@ -224,12 +293,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopOfScreen1920x1260{"AfterTheWindowManagerCrashed", Desktop::CrashedWindowManager, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The desktop's scale of 2 is lowered to what fits with the frame: 1 on
-// that screen, 2 on one a title bar taller.
+// The desktop's scale of 2 is lowered to the largest quarter that fits with
+// the frame: 1.75 on that screen, 2 on one a title bar taller.
 struct FrameRoom {
     const char* name;
     int screenHeight;
-    int scale;
+    double scale;
 };
 
 void PrintTo(const FrameRoom& f, std::ostream* os) { *os << f.name; }
@@ -258,7 +327,7 @@ TEST_P(XftDpi192UnderAWindowManager, IsLoweredToWhatFitsWithTheFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, XftDpi192UnderAWindowManager,
-                         ::testing::Values(FrameRoom{"On1920x1260", 1260, 1}, FrameRoom{"On1920x1400", 1400, 2}),
+                         ::testing::Values(FrameRoom{"On1920x1260", 1260, 1.75}, FrameRoom{"On1920x1400", 1400, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(CommandLine, ReadsOptionsAndHandsGlutItsOwn) {
         bool marks;
         std::vector<std::string> glut;  // for Play
         std::string refusal;            // for Refuse
-        std::optional<int> scale = std::nullopt;
+        std::optional<double> scale = std::nullopt;
         const char* display = nullptr;
     } cases[] = {
         {"nothing", {}, Command::Play, false, justTheName, ""},
@@ -66,7 +66,8 @@ TEST(CommandLine, ReadsOptionsAndHandsGlutItsOwn) {
          {"bubble-shooter", "-display", ":5", "-sync"}, "", 2, ":5"},
         {"scale 0", {"--scale", "0"}, Command::Refuse, false, {}, "bubble-shooter: invalid scale '0'"},
         {"a negative scale", {"--scale", "-2"}, Command::Refuse, false, {}, "bubble-shooter: invalid scale '-2'"},
-        {"a fraction", {"--scale=1.5"}, Command::Refuse, false, {}, "bubble-shooter: invalid scale '1.5'"},
+        {"a quarter step", {"--scale=1.5"}, Command::Play, false, justTheName, "", 1.5},
+        {"a fraction no quarter", {"--scale=1.3"}, Command::Refuse, false, {}, "bubble-shooter: invalid scale '1.3'"},
         {"a word", {"--scale", "big"}, Command::Refuse, false, {}, "bubble-shooter: invalid scale 'big'"},
         {"an empty scale", {"--scale="}, Command::Refuse, false, {}, "bubble-shooter: invalid scale ''"},
         {"more than any screen holds", {"--scale", "1001"}, Command::Refuse, false, {},

@@ -1,5 +1,6 @@
-// The scale the game plays at: the desktop's, read from what it sets for X
-// programs, or the player's --scale, and what fits where the player sees it.
+// The scale the game plays at, in quarters: the desktop's, read from what it
+// sets for X programs, or the player's --scale, and what fits where the
+// player sees it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,7 +15,7 @@ TEST(Scale, TheDesktopsScaleFromGdkScaleOrElseXftDpi) {
         const char* name;
         const char* gdkScale;
         const char* xftDpi;
-        int expected;
+        double expected;
     } cases[] = {
         {"neither set", nullptr, nullptr, 1},
         {"a standard desktop", nullptr, "96", 1},
@@ -22,9 +23,16 @@ TEST(Scale, TheDesktopsScaleFromGdkScaleOrElseXftDpi) {
         {"300 %", nullptr, "288", 3},
         {"as a decimal", nullptr, "192.0", 2},
         {"with spaces after it", nullptr, "192 ", 2},
-        // 150 % is nearer 2 than 1 in neither way: halves go up.
-        {"150 %", nullptr, "144", 2},
-        {"125 %", nullptr, "120", 1},
+        // The fractional scales of laptops, 125 to 175 %.
+        {"125 %", nullptr, "120", 1.25},
+        {"150 %", nullptr, "144", 1.5},
+        {"175 %", nullptr, "168", 1.75},
+        {"250 %", nullptr, "240", 2.5},
+        // Between two quarters, to the nearer; half-way (108 is 1.125) up.
+        {"a little over 100 %", nullptr, "107", 1},
+        {"half-way between 1 and 1.25", nullptr, "108", 1.25},
+        {"just short of 150 %", nullptr, "140", 1.5},
+        {"as a decimal, 150 %", nullptr, "144.0", 1.5},
         {"less than 96", nullptr, "72", 1},
         {"so low it rounds to 0", nullptr, "30", 1},
         {"zero", nullptr, "0", 1},
@@ -36,7 +44,9 @@ TEST(Scale, TheDesktopsScaleFromGdkScaleOrElseXftDpi) {
         // As GTK has it: GDK_SCALE over the resources.
         {"GDK_SCALE over Xft.dpi", "1", "192", 1},
         {"GDK_SCALE over Xft.dpi, up", "3", "192", 3},
+        // GTK reads GDK_SCALE as a whole number only.
         {"GDK_SCALE that is no whole number: Xft.dpi", "1.5", "192", 2},
+        {"GDK_SCALE 2.0: Xft.dpi", "2.0", "144", 1.5},
         {"GDK_SCALE 0: Xft.dpi", "0", "192", 2},
         {"GDK_SCALE empty: Xft.dpi", "", "288", 3},
     };
@@ -46,7 +56,32 @@ TEST(Scale, TheDesktopsScaleFromGdkScaleOrElseXftDpi) {
     }
 }
 
-DesktopFacts screenOf(int width, int height, int scale = 1) {
+TEST(Scale, TheScaleAsThePlayerWritesItInQuarters) {
+    const struct {
+        const char* text;
+        std::optional<double> scale;
+    } cases[] = {
+        {"1", 1},       {"2", 2},         {"1000", 1000},   {"1.25", 1.25},   {"1.5", 1.5},
+        {"1.50", 1.5},  {"1.750", 1.75},  {"2.0", 2},       {"2.5", 2.5},     {"999.75", 999.75},
+        {"1000.0", 1000}, {"01.5", 1.5},
+        {"1.3", std::nullopt},   {"1.125", std::nullopt}, {"1.05", std::nullopt}, {"0.75", std::nullopt},
+        {"0", std::nullopt},     {"1000.25", std::nullopt}, {"1001", std::nullopt}, {"1.", std::nullopt},
+        {".5", std::nullopt},    {"1,5", std::nullopt},   {"+1.5", std::nullopt}, {"-1.5", std::nullopt},
+        {"1.5 ", std::nullopt},  {" 1.5", std::nullopt},  {"1e0", std::nullopt},  {"1.5.5", std::nullopt},
+        {"1.2a5", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(readScale(c.text), c.scale);
+    }
+    EXPECT_EQ(readScale(nullptr), std::nullopt);
+    // And written back as short as it goes.
+    for (const auto& [scale, text] : {std::pair{1.0, "1"}, {1.25, "1.25"}, {1.5, "1.5"}, {1.75, "1.75"},
+                                      {2.0, "2"}, {1000.0, "1000"}})
+        EXPECT_EQ(scaleText(scale), text);
+}
+
+DesktopFacts screenOf(int width, int height, double scale = 1) {
     DesktopFacts desktop;
     desktop.screenWidth = width;
     desktop.screenHeight = height;
@@ -57,10 +92,15 @@ DesktopFacts screenOf(int width, int height, int scale = 1) {
 TEST(Scale, TheWindowAtItsPlaceMustFitOnTheScreen) {
     // The start window is 400 x 600 a scale, at (100, 50).
     const struct {
-        int width, height, largest;
+        int width, height;
+        double largest;
     } screens[] = {
-        {1280, 1024, 1}, {900, 1250, 2}, {899, 1250, 1}, {900, 1249, 1}, {2560, 1440, 2},
-        {3840, 2160, 3}, {7680, 4320, 7},
+        {1280, 1024, 1.5}, {900, 1250, 2}, {899, 1250, 1.75}, {900, 1249, 1.75}, {2560, 1440, 2.25},
+        {3840, 2160, 3.5}, {7680, 4320, 7},
+        // The laptop of 150 %: 600 x 900 at (100, 50) fits, 700 x 1050 does not.
+        {1920, 1080, 1.5},
+        // Each quarter a pixel short of fitting: 100 x 150 pixels a quarter.
+        {600, 800, 1.25}, {599, 800, 1}, {600, 799, 1},
         // A screen too small even for scale 1 still plays at 1.
         {320, 240, 1},
     };
@@ -78,16 +118,18 @@ TEST(Scale, UnderAWindowManagerTheWindowWithItsFrameMustFitInTheWorkArea) {
         int screenWidth, screenHeight;
         ScreenArea workArea;
         FrameExtents frame;
-        int largest;
+        double largest;
     } cases[] = {
         {"no panels, no frame: the screen", 1920, 1260, {0, 0, 1920, 1260}, {}, 2},
-        {"a title bar and a border under the window", 1920, 1260, {0, 0, 1920, 1260}, titleBar, 1},
+        {"a title bar and a border under the window", 1920, 1260, {0, 0, 1920, 1260}, titleBar, 1.75},
         {"a frame that just fits", 902, 1274, {0, 0, 902, 1274}, titleBar, 2},
-        {"a frame a pixel too tall", 902, 1273, {0, 0, 902, 1273}, titleBar, 1},
-        {"a frame a pixel too wide", 901, 1274, {0, 0, 901, 1274}, titleBar, 1},
-        {"a panel along the bottom", 1920, 1280, {0, 0, 1920, 1240}, {}, 1},
+        {"a frame a pixel too tall", 902, 1273, {0, 0, 902, 1273}, titleBar, 1.75},
+        {"a frame a pixel too wide", 901, 1274, {0, 0, 901, 1274}, titleBar, 1.75},
+        {"a panel along the bottom", 1920, 1280, {0, 0, 1920, 1240}, {}, 1.75},
+        {"the 150 % laptop's panel and a title bar", 1920, 1080, {0, 0, 1920, 1032}, titleBar, 1.5},
+        {"the 175 % laptop's panel and a title bar", 2240, 1260, {0, 0, 2240, 1212}, titleBar, 1.75},
         {"a panel along the left, short of the window's place", 1920, 1260, {48, 0, 1872, 1260}, {}, 2},
-        {"a panel along the right", 1720, 2700, {0, 0, 1699, 2700}, {}, 3},
+        {"a panel along the right", 1720, 2700, {0, 0, 1699, 2700}, {}, 3.75},
         // The frame's corner itself lies under the panel.
         {"a panel along the top, over the window's place", 3840, 2160, {0, 60, 3840, 2100}, {}, 1},
         {"a work area too small even for scale 1", 1920, 1080, {0, 0, 400, 600}, titleBar, 1},
@@ -114,19 +156,25 @@ TEST(Scale, UnderAWindowManagerTheWindowWithItsFrameMustFitInTheWorkArea) {
 TEST(Scale, AskedForItIsTakenOrRefusedTheDesktopsIsLoweredToWhatFits) {
     const struct {
         const char* name;
-        std::optional<int> asked;
-        int desktopScale;
+        std::optional<double> asked;
+        double desktopScale;
         int screenWidth, screenHeight;
-        int scale;
+        double scale;
         std::string refusal;
     } cases[] = {
         {"asked for, over the desktop's", 1, 2, 1920, 1440, 1, ""},
         {"asked for, up to what fits", 2, 1, 1920, 1440, 2, ""},
+        {"asked for, a quarter step that fits", 1.5, 1, 1920, 1080, 1.5, ""},
         {"asked for, more than fits", 3, 1, 1920, 1440, 3,
-         "bubble-shooter: scale '3' does not fit on the screen, 1920 x 1440: at most 2"},
+         "bubble-shooter: scale '3' does not fit on the screen, 1920 x 1440: at most 2.25"},
+        {"asked for, a quarter more than fits", 1.75, 1, 1920, 1080, 1.75,
+         "bubble-shooter: scale '1.75' does not fit on the screen, 1920 x 1080: at most 1.5"},
         {"asked for on a screen not known", 9, 1, 0, 0, 9, ""},
         {"the desktop's", std::nullopt, 2, 1920, 1440, 2, ""},
-        {"the desktop's, more than fits", std::nullopt, 4, 1920, 1440, 2, ""},
+        {"the desktop's at 150 %", std::nullopt, 1.5, 1920, 1080, 1.5, ""},
+        // The largest quarter that fits, not 1.
+        {"the desktop's, more than fits", std::nullopt, 4, 1920, 1440, 2.25, ""},
+        {"the desktop's at 175 %, more than fits", std::nullopt, 1.75, 1920, 1080, 1.5, ""},
         {"the desktop's on a screen not known", std::nullopt, 3, 0, 0, 3, ""},
     };
     for (const auto& c : cases) {
@@ -139,15 +187,15 @@ TEST(Scale, AskedForItIsTakenOrRefusedTheDesktopsIsLoweredToWhatFits) {
 
 TEST(Scale, AFrameThatDoesNotFitRefusesTheScaleAskedForAndLowersTheDesktops) {
     // 800 x 1200 at (100, 50) fits a screen of 1920 x 1260; with a title bar
-    // over it, it does not.
+    // over it, it does not, and 700 x 1050 does.
     DesktopFacts desktop = screenOf(1920, 1260, 2);
     desktop.hasWorkArea = true;
     desktop.workArea = {0, 0, 1920, 1260};
     desktop.frame = {1, 1, 20, 4};
     EXPECT_EQ(chooseScale(2, desktop).refusal,
-              "bubble-shooter: scale '2' does not fit on the screen, 1920 x 1260: at most 1");
+              "bubble-shooter: scale '2' does not fit on the screen, 1920 x 1260: at most 1.75");
     const ScaleChoice lowered = chooseScale(std::nullopt, desktop);
-    EXPECT_EQ(lowered.scale, 1);
+    EXPECT_EQ(lowered.scale, 1.75);
     EXPECT_EQ(lowered.refusal, "");
 }
 

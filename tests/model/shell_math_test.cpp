@@ -53,6 +53,13 @@ TEST(Aim, AtScaleSAPointerAtSTimesAPositionAimsAsThatPositionAtScale1) {
             SCOPED_TRACE(std::to_string(s) + ": " + std::to_string(x) + ", " + std::to_string(y));
             EXPECT_EQ(aimAngle(cannon, 600 * s, s * x, s * y, s), aimAngle(cannon, 600, x, y));
         }
+    // And at the quarter steps, wherever s times the position is a pixel.
+    for (const double s : {1.25, 1.5, 1.75})
+        for (const auto& [x, y] : {std::pair{200, 300}, {0, 596}, {396, 596}, {300, 0}, {124, 456}, {200, 700}}) {
+            SCOPED_TRACE(std::to_string(s) + ": " + std::to_string(x) + ", " + std::to_string(y));
+            const auto scaled = [s](int v) { return static_cast<int>(v * s); };
+            EXPECT_EQ(aimAngle(cannon, scaled(600), scaled(x), scaled(y), s), aimAngle(cannon, 600, x, y));
+        }
     // The pixels between are fractions of a unit: the bottom row of pixels
     // of a 1200-high window is half a unit above the cannon.
     EXPECT_DOUBLE_EQ(*aimAngle(Cannon{200, 0, 0}, 1200, 399, 1199, 2), trig::atan2(0.5, -0.5) * DEGREES_PER_RADIAN);

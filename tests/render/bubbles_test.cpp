@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/desktop_scale.h"
 #include "render/immediate/disc.h"
 #include "render/immediate/marks.h"
 #include "render/picture/pieces.h"
@@ -204,7 +205,7 @@ Pixels coverage(const Pixels& frame) {
 // Centres of discs that do not touch: every cell of a board laid out for a
 // window of that size at that scale, on whole or half units as the window's
 // size makes them, and the shots indicator's row below it.
-std::vector<Point> boardCentres(int width, int height, int scale) {
+std::vector<Point> boardCentres(int width, int height, double scale) {
     const Game game = laidOut(width, height, scale);
     const Board& b = game.board;
     std::vector<Point> centres;
@@ -217,12 +218,13 @@ std::vector<Point> boardCentres(int width, int height, int scale) {
 // cell's whole-unit centre by an offset of a 16 x 16 grid within a pixel,
 // the grid repeated from cell to cell: every sub-pixel position a bubble in
 // flight or falling can take, as far as the renderer tells them apart, each
-// at several places in the window.
-std::vector<Point> subPixelCentres(int scale) {
+// at several places in the window. At 1.25 and 1.75 the whole-unit centres
+// themselves lie on half pixels, and the grid runs from there.
+std::vector<Point> subPixelCentres(double scale) {
     laidOut(GL_WINDOW_WIDTH, GL_WINDOW_HEIGHT, scale);
     std::vector<Point> centres;
-    for (int i = 0; i < GL_WINDOW_WIDTH / (20 * scale); ++i)
-        for (int j = 0; j < GL_WINDOW_HEIGHT / (20 * scale); ++j)
+    for (int i = 0; i < static_cast<int>(GL_WINDOW_WIDTH / (20 * scale)); ++i)
+        for (int j = 0; j < static_cast<int>(GL_WINDOW_HEIGHT / (20 * scale)); ++j)
             centres.push_back({20.0 * i + 10 + (i % 16) / (16.0 * scale), 20.0 * j + 10 + (j % 16) / (16.0 * scale)});
     return centres;
 }
@@ -230,18 +232,23 @@ std::vector<Point> subPixelCentres(int scale) {
 
 // Every disc covers the pixels of the 12-gon as one polygon, on any renderer:
 // the plain disc, a marked one, which covers the same pixels in its rim,
-// its colour and its mark, and the targeting aid's outline; at 1 and 2 pixels a unit,
-// wherever a game puts a centre. Each disc is drawn apart from the others on
+// its colour and its mark, and the targeting aid's outline; at 1 and 2 pixels a unit
+// and at the quarter steps between, wherever a game puts a centre. Each disc is drawn apart from the others on
 // white, so that one covering a pixel too few or too many shows.
 TEST(DiscDrawing, EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre) {
     struct Layout {
         int width, height;  // in pixels, for a board; 0 for the sub-pixel grid
-        int scale;
+        double scale;
     };
-    // The grid at both scales, then boards on whole and half units: the
+    // The grid at every scale, then boards on whole and half units: the
     // window sizes that once showed softpipe's holes among them, each width
-    // with each height, and at scale 2 as large as the test window holds.
-    std::vector<Layout> layouts = {{0, 0, 1}, {0, 0, 2}, {400, 600, 1}, {638, 718, 2}, {602, 714, 2}, {640, 720, 2}};
+    // with each height, at scale 2 as large as the test window holds, and
+    // at the quarter steps boards whose centres fall on quarters, thirds,
+    // fifths and sevenths of a pixel.
+    std::vector<Layout> layouts = {{0, 0, 1},        {0, 0, 1.25},     {0, 0, 1.5},      {0, 0, 1.75},
+                                   {0, 0, 2},        {400, 600, 1},    {638, 718, 2},    {602, 714, 2},
+                                   {640, 720, 2},    {600, 720, 1.5},  {601, 719, 1.5},  {637, 713, 1.25},
+                                   {500, 700, 1.25}, {631, 717, 1.75}, {630, 700, 1.75}, {613, 707, 1.5}};
     for (const int width : {401, 405, 409, 415, 421, 433})
         for (const int height : {601, 607, 615, 641}) layouts.push_back({width, height, 1});
     struct Fill {
@@ -284,7 +291,7 @@ TEST(DiscDrawing, EveryDiscCoversTheTwelveGonsPixelsWhereverItsCentre) {
                                                         : "the board of " + std::to_string(layout.width) + " x " +
                                                               std::to_string(layout.height);
             const std::string which = std::string(fill.name) + ", " + where + " at scale " +
-                                      std::to_string(layout.scale) + " on " +
+                                      scaleText(layout.scale) + " on " +
                                       reinterpret_cast<const char*>(glGetString(GL_RENDERER));
             expectSamePixels(draw(fill.reference), draw(fill.drawn), which.c_str());
         }

@@ -123,3 +123,40 @@ TEST(DamagePlan, WholeOrTheTilesOfWhatChanged) {
         EXPECT_EQ(describe(plan), c.plan);
     }
 }
+
+// The kept and the damage drawings turn rectangles of pixels into units to
+// draw in them and back into pixels to scissor, patch and present: at every
+// scale the way back gives the same rectangle, though a pixel is no whole
+// number of units at 1.5 or 1.75, and a box of units takes in every pixel
+// whose centre it holds.
+TEST(GlViewPixels, EveryRectangleComesBackFromItsUnitsAtEveryScale) {
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(scale);
+        GlView view = viewOf(1920, 1080);
+        view.scale = scale;
+        int wrong = 0;
+        for (int x = 0; x < 200; ++x)
+            for (int width = 1; width < 70; width += 3) {
+                const PixelRect r{x, 3 * x % 97, width, 70 - width};
+                const PixelRect back = view.pixelsOf(view.unitsOf(r));
+                wrong += back.x != r.x || back.y != r.y || back.width != r.width || back.height != r.height;
+            }
+        EXPECT_EQ(wrong, 0);
+        // A disc's box off the pixel grid: the pixels whose centres it holds,
+        // and no column or row that only its edge reaches.
+        for (const double centre : {100.0, 100.1, 100.3, 100.5, 100.7}) {
+            const Box box = discBounds(centre, centre);
+            const PixelRect p = view.pixelsOf(box);
+            for (int i = p.x - 2; i < p.x + p.width + 2; ++i) {
+                const bool inside = i >= p.x && i < p.x + p.width;
+                const double c = (i + 0.5) / scale;
+                if (c > box.x0 && c < box.x1) {
+                    EXPECT_TRUE(inside) << "pixel " << i << " of a box from " << box.x0 << " to " << box.x1;
+                }
+                if (inside) {
+                    EXPECT_TRUE((i + 1) / scale > box.x0 && i / scale < box.x1) << "pixel " << i;
+                }
+            }
+        }
+    }
+}

@@ -180,11 +180,11 @@ DrawingState& testDrawings() {
     return drawings;
 }
 
-void show(const Game& game, FrameDrawing drawing, int width, int height, bool marks, int pixelsPerUnit) {
+void show(const Game& game, FrameDrawing drawing, int width, int height, bool marks, double pixelsPerUnit) {
     showFrame(FrameRecord{game, width, height, marks, pixelsPerUnit}, drawing, testDrawings());
 }
 
-Pixels windowAfter(const Game& game, FrameDrawing drawing, int width, int height, bool marks, int pixelsPerUnit) {
+Pixels windowAfter(const Game& game, FrameDrawing drawing, int width, int height, bool marks, double pixelsPerUnit) {
     show(game, drawing, width, height, marks, pixelsPerUnit);
     return readWindow();
 }
@@ -205,7 +205,7 @@ std::string drawingTestName(const testing::TestParamInfo<FrameDrawing>& info) {
 
 void PrintTo(FrameDrawing drawing, std::ostream* out) { *out << drawingName(drawing); }
 
-Game startedIn(int width, int height, int pixelsPerUnit) {
+Game startedIn(int width, int height, double pixelsPerUnit) {
     const double unitsWide = static_cast<double>(width) / pixelsPerUnit;
     const double unitsHigh = static_cast<double>(height) / pixelsPerUnit;
     Game game(unitsWide, unitsHigh);
@@ -214,7 +214,7 @@ Game startedIn(int width, int height, int pixelsPerUnit) {
     return game;
 }
 
-Game laidOut(int width, int height, int pixelsPerUnit) {
+Game laidOut(int width, int height, double pixelsPerUnit) {
     Game game = startedIn(width, height, pixelsPerUnit);
     setCells(game.board, {});
     return game;

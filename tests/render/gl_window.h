@@ -68,20 +68,20 @@ DrawingState& testDrawings();
 // Shows a frame of `game` in a window of that size in pixels, drawn that way,
 // at that scale.
 void show(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false,
-          int pixelsPerUnit = 1);
+          double pixelsPerUnit = 1);
 // A frame of `game` in a window of that size, drawn that way, as the
 // window shows it after.
 Pixels windowAfter(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false,
-            int pixelsPerUnit = 1);
+            double pixelsPerUnit = 1);
 
 // The name of a colour number, as Palette's table gives them.
 std::string colourName(int colour);
 
 // A new game laid out for a window of that size in pixels at that scale, as
 // a reshape lays it out, and the projection set for them.
-Game startedIn(int width, int height, int pixelsPerUnit = 1);
+Game startedIn(int width, int height, double pixelsPerUnit = 1);
 // The same with its board emptied.
-Game laidOut(int width, int height, int pixelsPerUnit = 1);
+Game laidOut(int width, int height, double pixelsPerUnit = 1);
 // Every moving part put in the game: the aid on, the barrel at `angle`, a
 // red bubble in flight at (100, 100) and a green one falling at (50, 200).
 void setInMotion(Game& game, double angle);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/desktop_scale.h"
 #include "render/immediate/disc.h"
 #include "tests/render/gl_window.h"
 #include "tests/support/pixel_shape.h"
@@ -199,9 +200,9 @@ namespace {
 // than the fewest steps, in any of the eight directions, from one to the
 // other. -1 where the two meet, as where no pixel of the colour is left
 // between them.
-int markToRim(const Pixels& frame, double cx, double cy, int pixelsPerUnit, int colour) {
+int markToRim(const Pixels& frame, double cx, double cy, double pixelsPerUnit, int colour) {
     const Rgb c = disc(colour);
-    const int reach = (BUBBLE_RADIUS + 2) * pixelsPerUnit;
+    const int reach = static_cast<int>(std::ceil((BUBBLE_RADIUS + 2) * pixelsPerUnit));
     const int side = 2 * reach;
     const int x0 = static_cast<int>(std::floor(cx * pixelsPerUnit)) - reach;
     const int y0 = static_cast<int>(std::floor(cy * pixelsPerUnit)) - reach;
@@ -269,7 +270,7 @@ TEST_F(ColourMarks, EachContextDrawsThemWithATextureOfItsOwn) {
 
 // Every mark stands clear of its disc's black rim, with at least a pixel of
 // the colour between them all round, so that the mark keeps its outline:
-// at scale 1 and 2, for centres on whole units (the board of an even
+// at scale 1, 1.5 and 2, for centres on whole units (the board of an even
 // window), half units (an odd one) and every sixteenth of a pixel between
 // (a bubble in flight or falling).
 TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
@@ -280,7 +281,7 @@ TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
     std::vector<std::pair<double, double>> fractions;
     for (int i = 0; i < 16; ++i)
         for (int j = 0; j < 16; ++j) fractions.push_back({i / 16.0, j / 16.0});
-    for (const int scale : {1, 2}) {
+    for (const double scale : {1.0, 1.5, 2.0}) {
         std::vector<std::pair<double, double>> scaled;
         for (const auto& [x, y] : fractions) scaled.push_back({x / scale, y / scale});
         const Centres kinds[] = {
@@ -294,8 +295,8 @@ TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
                 int least = 1 << 20;
                 std::string where;
                 // Many discs a frame, each in a cell of its own.
-                const int perRow = GL_WINDOW_WIDTH / (20 * scale);
-                const int perFrame = perRow * (GL_WINDOW_HEIGHT / (20 * scale));
+                const int perRow = static_cast<int>(GL_WINDOW_WIDTH / (20 * scale));
+                const int perFrame = perRow * static_cast<int>(GL_WINDOW_HEIGHT / (20 * scale));
                 for (std::size_t first = 0; first < kind.offsets.size(); first += perFrame) {
                     clearWhite();
                     std::vector<std::pair<double, double>> centres;
@@ -315,8 +316,8 @@ TEST(ColourMarksRim, EveryMarkStandsClearOfTheRim) {
                         }
                     }
                 }
-                std::printf("scale %d, %-20s %-7s: at least %d pixels of the colour between mark and rim, at %s\n",
-                            scale, kind.kind, colourName(colour).c_str(), least, where.c_str());
+                std::printf("scale %-4s, %-20s %-7s: at least %d pixels of the colour between mark and rim, at %s\n",
+                            scaleText(scale).c_str(), kind.kind, colourName(colour).c_str(), least, where.c_str());
                 EXPECT_GE(least, 1) << colourName(colour) << " at scale " << scale << ", " << kind.kind << ", at "
                                     << where;
             }

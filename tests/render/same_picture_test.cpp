@@ -5,7 +5,9 @@
 // drawing are shown twice, since their first frame may draw everything
 // afresh and only the second puts kept pixels back or leaves the window as
 // it was; after a change between two frames the first frame must already
-// show the change. Every test runs at scale 1 and at scale 2. Aims of 0 and
+// show the change. Every test runs at scale 1 and 2 and at the quarter steps
+// between, where disc centres fall on thirds, fifths and sevenths of a
+// pixel that the whole scales never give. Aims of 0 and
 // 90 degrees are among them: the barrel is then a rectangle, which the
 // software renderer is quickest to draw differently (see Pacing
 // in render/immediate/renderer.h).
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/desktop_scale.h"
 #include "render/immediate/renderer.h"
 #include "tests/render/gl_window.h"
 
@@ -61,12 +64,14 @@ struct Change {
 };
 }  // namespace
 
-// Each test runs at scale 1 and at scale 2, the fixture's parameter: the
-// pixels a scene unit takes in every frame of it, where its windows have
-// the same pixels and the game half as many units.
-class SamePicture : public testing::TestWithParam<int> {
+// Each test runs at scale 1, 1.25, 1.5, 1.75 and 2, the fixture's
+// parameter: the pixels a scene unit takes in every frame of it, where its
+// windows have the same pixels and the game 1 / scale as many units.
+class SamePicture : public testing::TestWithParam<double> {
 protected:
-    int scale() const { return GetParam(); }
+    double scale() const { return GetParam(); }
+    // The whole pixels of so many units, rounded down.
+    int pixels(double units) const { return static_cast<int>(units * scale()); }
 
     // Each frame fills the test's whole GL window, as the game's window,
     // with the game laid out for the lower-left part of it that the
@@ -126,8 +131,12 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, SamePicture, testing::Values(1, 2),
-                         [](const testing::TestParamInfo<int>& info) { return "AtScale" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(, SamePicture, testing::Values(1.0, 1.25, 1.5, 1.75, 2.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                             std::string name = "AtScale" + scaleText(info.param);
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST_P(SamePicture, BoardsInWindowsOfEverySort) {
     expectEveryScene({
@@ -135,7 +144,7 @@ TEST_P(SamePicture, BoardsInWindowsOfEverySort) {
         {"a start-of-game board", [this](Game& game) { startGame(game, 400, 600); }},
         {"the margins on half pixels, 411 x 613", [this](Game& game) { startGame(game, 411, 613); fillEveryColour(game); }},
         {"the window's whole size, 640 x 720", [this](Game& game) { startGame(game, 640, 720); fillEveryColour(game); }},
-        {"one column, 39 x 73", [this](Game& game) { startGame(game, 39 * scale(), 73 * scale()); fillEveryColour(game); }},
+        {"one column, 39 x 73", [this](Game& game) { startGame(game, pixels(39), pixels(73)); fillEveryColour(game); }},
         {"an empty board, only the floor line", [this](Game& game) { layOut(game, 413, 617); }},
         {"a bubble in the overflow row, not drawn",
          [this](Game& game) {
@@ -144,6 +153,33 @@ TEST_P(SamePicture, BoardsInWindowsOfEverySort) {
              game.board.cells[game.board.rows][3].colour = 4;
          }},
     });
+}
+
+// A sweep of window sizes, each a board of its own with every moving part
+// over it: at a quarter step each size puts the board's margins, and with
+// them every disc centre, on another fraction of a pixel.
+TEST_P(SamePicture, ASweepOfWindowSizesWithEveryMovingPart) {
+    const int widths[] = {301, 322, 343, 364, 385, 406, 427};
+    const int heights[] = {517, 562, 609, 655};
+    std::vector<Scene> scenes;
+    std::vector<std::string> names;
+    // Reserved, so that no name moves while a scene points at it.
+    names.reserve(std::size(widths) * std::size(heights));
+    for (const int width : widths)
+        for (const int height : heights) {
+            names.push_back(std::to_string(width) + " x " + std::to_string(height));
+            scenes.push_back({names.back().c_str(), [this, width, height](Game& game) {
+                                  startGame(game, width, height);
+                                  fillEveryColour(game);
+                                  for (int r = game.board.rows / 2; r < game.board.rows; ++r)
+                                      for (Cell& cell : game.board.cells[r]) cell.colour = 0;
+                                  setInMotion(game, 50 + width % 80);
+                                  game.bullet.x = width / 3.0 / scale() + 0.37;
+                                  game.bullet.y = height / 4.0 / scale() + 0.61;
+                                  addFallingBubbles(game);
+                              }});
+        }
+    expectEveryScene(scenes);
 }
 
 TEST_P(SamePicture, MovingPartsOverTheBoard) {
@@ -207,7 +243,7 @@ TEST_P(SamePicture, WithColourMarks) {
         {"the bullet over the board", [&](Game& game) { start(game); game.bullet = Bullet{Cell{3, 0}, true, 100.3, 450.7 / scale(), 0, 1}; }},
         {"the ring straight up", [&](Game& game) { start(game); game.aimAid = true; game.cannon.angle = 90; }},
         {"three shots left", [&](Game& game) { start(game); game.shotsLeft = 3; }},
-        {"one column, 39 x 73", [this](Game& game) { startGame(game, 39 * scale(), 73 * scale()); fillEveryColour(game); }},
+        {"one column, 39 x 73", [this](Game& game) { startGame(game, pixels(39), pixels(73)); fillEveryColour(game); }},
         },
         true);
 }
@@ -237,7 +273,7 @@ TEST_P(SamePicture, FallingBubblesInWindowsOfEverySize) {
         {"411 x 613", fallingEverywhere(411, 613)},
         {"640 x 720", fallingEverywhere(640, 720)},
         {"333 x 517", fallingEverywhere(333, 517)},
-        {"39 x 73", fallingEverywhere(39 * scale(), 73 * scale())},
+        {"39 x 73", fallingEverywhere(pixels(39), pixels(73))},
     });
 }
 
@@ -394,7 +430,7 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
             startGame(game, 411, 613);
             fillEveryColour(game);
             // The lower rows empty, where the ring and the bullet go.
-            for (int r = 18 / scale(); r < game.board.rows; ++r)
+            for (int r = static_cast<int>(18 / scale()); r < game.board.rows; ++r)
                 for (Cell& cell : game.board.cells[r]) cell.colour = 0;
             game.aimAid = true;
             game.cannon.angle = angle;
@@ -454,7 +490,7 @@ TEST_P(SamePicture, MovingPartsThatChangeBetweenTwoFrames) {
         {"fewer than none", [s = start(60)](Game& game) { s(game); game.shotsLeft = 0; }, [](Game& game) { game.shotsLeft = -1; }},
         {"a small window with the barrel upright",
          [this](Game& game) {
-             startGame(game, 39 * scale(), 73 * scale());
+             startGame(game, pixels(39), pixels(73));
              fillEveryColour(game);
              game.cannon.angle = 80;
          },

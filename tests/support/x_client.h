@@ -43,7 +43,7 @@ struct Image {
     std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, or OFF_SCREEN
     static constexpr std::uint32_t OFF_SCREEN = 0xFF000000;
     // The pixels a unit of the game's scene takes across and up.
-    int unit = 1;
+    double unit = 1;
 
     bool empty() const { return pixels.empty(); }
     // (-1, -1, -1) outside the image or off the screen.
