@@ -474,4 +474,6 @@ void drawFrameWebGL(const FrameList& list) {
 
 void forgetDrawnFrame() { gl.known = false; }
 
+void forgetKeptBoard() { gl.kept.drawn = false; }
+
 const WebGLFrame& lastWebGLFrame() { return gl.frame; }
