@@ -258,6 +258,30 @@ void drawVertices(std::size_t first, std::size_t count, WebGLFrame& frame) {
     ++frame.drawCalls;
 }
 
+// Into the bound framebuffer, each rectangle cleared and what `batch`
+// gives of the list that reaches into it drawn there alone; everything,
+// where the one rectangle is the whole.
+void clearAndDraw(const FrameList& list, const std::vector<Rect>& rects, bool whole,
+                  void (*batch)(const FrameList&, const Box&, std::vector<Vertex>&), WebGLFrame& frame) {
+    gl.vertices.clear();
+    std::vector<std::size_t> starts;
+    for (const Rect& r : rects) {
+        starts.push_back(gl.vertices.size());
+        batch(list, whole ? everything() : unitsOf(list, r), gl.vertices);
+    }
+    starts.push_back(gl.vertices.size());
+    upload();
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const Rect& r = rects[i];
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ++frame.drawCalls;
+        drawVertices(starts[i], starts[i + 1] - starts[i], frame);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 // A texture of the list's size to draw the board into, made or remade
 // when the size changes; false where the context cannot draw into one.
 bool keptTextureOfListSize(const FrameList& list) {
@@ -305,24 +329,8 @@ bool keepBoard(const FrameList& list, WebGLFrame& frame) {
                         changedCellBoxes(kept.board, list.board, boxes) && tiledRects(list, boxes, rects);
     if (inPart && rects.empty()) return true;
     if (!inPart) rects.assign(1, Rect{0, 0, list.width, list.height});
-    gl.vertices.clear();
-    std::vector<std::size_t> starts;
-    for (const Rect& r : rects) {
-        starts.push_back(gl.vertices.size());
-        batchBoard(list, inPart ? unitsOf(list, r) : everything(), gl.vertices);
-    }
-    starts.push_back(gl.vertices.size());
-    upload();
     glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
-    glEnable(GL_SCISSOR_TEST);
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const Rect& r = rects[i];
-        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        ++frame.drawCalls;
-        drawVertices(starts[i], starts[i + 1] - starts[i], frame);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    clearAndDraw(list, rects, !inPart, batchBoard, frame);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     kept.drawn = true;
     kept.pixelsPerUnit = list.pixelsPerUnit;
@@ -380,23 +388,7 @@ void drawOverKeptBoard(const FrameList& list, const std::vector<Rect>& rects, We
 // A frame drawn afresh in each rectangle: cleared, then everything that
 // reaches into it; once lost, and where no board can be kept.
 void drawAfresh(const FrameList& list, const std::vector<Rect>& rects, bool whole, WebGLFrame& frame) {
-    gl.vertices.clear();
-    std::vector<std::size_t> starts;
-    for (const Rect& r : rects) {
-        starts.push_back(gl.vertices.size());
-        batchFrame(list, whole ? everything() : unitsOf(list, r), gl.vertices);
-    }
-    starts.push_back(gl.vertices.size());
-    upload();
-    glEnable(GL_SCISSOR_TEST);
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const Rect& r = rects[i];
-        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        ++frame.drawCalls;
-        drawVertices(starts[i], starts[i + 1] - starts[i], frame);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    clearAndDraw(list, rects, whole, batchFrame, frame);
 }
 }  // namespace
 
