@@ -39,7 +39,10 @@ void frame() {
             kind->start();
             kind->step();
         }
-        if (mode == Mode::Whole) forgetDrawnFrame();
+        if (mode == Mode::Whole) {
+            forgetDrawnFrame();
+            forgetKeptBoard();
+        }
         listFrame(FrameRecord{game, windowWidth, windowHeight, colourMarks, pixelsPerUnit}, list);
         drawFrameWebGL(list);
         calls = lastWebGLFrame().drawCalls;

@@ -202,7 +202,17 @@ void batchFrame(const FrameList& list, const Box& box, std::vector<Vertex>& vert
         for (const TextLine& line : list.lines) textLine(out, list, line);
         return;
     }
+    batchBoard(list, box, vertices);
+    batchPieces(list, box, vertices);
+}
+
+void batchBoard(const FrameList& list, const Box& box, std::vector<Vertex>& vertices) {
+    Out out{vertices, static_cast<double>(list.pixelsPerUnit)};
     boardIn(out, list, box);
+}
+
+void batchPieces(const FrameList& list, const Box& box, std::vector<Vertex>& vertices) {
+    Out out{vertices, static_cast<double>(list.pixelsPerUnit)};
     for (const Piece& p : list.pieces)
         if (p.bounds.meets(box)) piece(out, list.board, p, list.marks);
 }

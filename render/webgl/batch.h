@@ -20,7 +20,12 @@ struct Vertex {
 };
 
 // The triangles of everything the list draws that reaches into `box`
-// (window units), in the list's order, appended to `out`.
+// (window units), in the list's order, appended to `out`: once lost the end
+// screen's lines, in play the board and the pieces over it.
 void batchFrame(const FrameList& list, const Box& box, std::vector<Vertex>& out);
+// In play, the board alone (the floor line and the bubbles), and the pieces
+// alone.
+void batchBoard(const FrameList& list, const Box& box, std::vector<Vertex>& out);
+void batchPieces(const FrameList& list, const Box& box, std::vector<Vertex>& out);
 // A box that everything in a frame reaches into.
 Box everything();

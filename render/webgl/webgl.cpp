@@ -58,6 +58,24 @@ void main() {
 // hold little else.
 constexpr int TILE = 64;
 
+// The board of the frame in play, its background, floor line and bubbles,
+// drawn into a texture of the canvas's size and kept there: every part of a
+// frame starts as the kept board's pixels, copied, and the pieces are drawn
+// over them. A falling group's frames then cost the copy and the pieces,
+// not the thousands of discs of a large board behind them. The texture is
+// drawn by the same rasterizer as the canvas, and copied texel for pixel.
+struct KeptBoard {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    int width = 0;
+    int height = 0;
+    bool drawn = false;  // holds `board` at this scale and marks
+    int pixelsPerUnit = 0;
+    bool marks = false;
+    Board board;
+    bool unavailable = false;  // this context cannot draw into a texture
+};
+
 struct WebGL {
     GLuint program = 0;
     GLuint buffer = 0;
@@ -75,6 +93,7 @@ struct WebGL {
     Board board;  // the list's, as drawn last
     std::vector<Piece> pieces;
     WebGLFrame frame;
+    KeptBoard kept;
 };
 WebGL gl;
 
@@ -137,30 +156,12 @@ struct Rect {
     int x0, y0, x1, y1;
 };
 
-// The tiles that changed since the frame drawn last, merged into
+// The tiles that the boxes (window units) reach into, merged into
 // rectangles: runs of tiles along a row, and a run over the rows above it
-// where it is the same. Empty when nothing changed; false where the frame
-// is better drawn whole.
-bool changedRects(const FrameList& list, std::vector<Rect>& rects) {
+// where it is the same. False where they cover more than half the window,
+// which is better drawn whole.
+bool tiledRects(const FrameList& list, const std::vector<Box>& boxes, std::vector<Rect>& rects) {
     const double s = list.pixelsPerUnit;
-    std::vector<Box> boxes;
-    {
-        const Board& b = list.board;
-        std::vector<GridPos> cells;
-        if (!sameGeometry(gl.board, b) ||
-            !changedCells(gl.board, b, static_cast<std::size_t>(b.rows) * static_cast<std::size_t>(b.cols) / 2, cells))
-            return false;
-        for (const GridPos& c : cells) {
-            const Point p = b.cellCentre(c.row, c.col);
-            boxes.push_back(discBounds(p.x, p.y));
-        }
-    }
-    const std::vector<Piece>& now = list.pieces;
-    for (std::size_t i = 0; i < std::max(gl.pieces.size(), now.size()); ++i) {
-        if (i < gl.pieces.size() && i < now.size() && gl.pieces[i].looksAs(now[i])) continue;
-        if (i < gl.pieces.size()) boxes.push_back(gl.pieces[i].bounds);
-        if (i < now.size()) boxes.push_back(now[i].bounds);
-    }
     const int across = (list.width + TILE - 1) / TILE;
     const int up = (list.height + TILE - 1) / TILE;
     std::vector<char> tiles(static_cast<std::size_t>(across) * static_cast<std::size_t>(up), 0);
@@ -177,9 +178,8 @@ bool changedRects(const FrameList& list, std::vector<Rect>& rects) {
                 t = 1;
             }
     }
-    // Past half the window, one whole frame costs less than many parts.
     if (marked * 2 > tiles.size()) return false;
-    std::vector<Rect> runs;
+    rects.clear();
     for (int ty = 0; ty < up; ++ty)
         for (int tx = 0; tx < across; ++tx) {
             if (!tiles[static_cast<std::size_t>(ty) * across + tx]) continue;
@@ -188,17 +188,51 @@ bool changedRects(const FrameList& list, std::vector<Rect>& rects) {
             const Rect run{tx * TILE, ty * TILE, std::min((end + 1) * TILE, list.width),
                            std::min((ty + 1) * TILE, list.height)};
             // Onto the rectangle of the row below when it spans the same tiles.
-            auto below = std::find_if(runs.begin(), runs.end(), [&](const Rect& r) {
+            auto below = std::find_if(rects.begin(), rects.end(), [&](const Rect& r) {
                 return r.x0 == run.x0 && r.x1 == run.x1 && r.y1 == run.y0;
             });
-            if (below != runs.end())
+            if (below != rects.end())
                 below->y1 = run.y1;
             else
-                runs.push_back(run);
+                rects.push_back(run);
             tx = end;
         }
-    rects = runs;
     return true;
+}
+
+// The boxes of the cells whose colour differs from `before`'s; false where
+// the geometry changed or more than half the cells did.
+bool changedCellBoxes(const Board& before, const Board& now, std::vector<Box>& boxes) {
+    std::vector<GridPos> cells;
+    if (!sameGeometry(before, now) ||
+        !changedCells(before, now, static_cast<std::size_t>(now.rows) * static_cast<std::size_t>(now.cols) / 2, cells))
+        return false;
+    for (const GridPos& c : cells) {
+        const Point p = now.cellCentre(c.row, c.col);
+        boxes.push_back(discBounds(p.x, p.y));
+    }
+    return true;
+}
+
+// The rectangles that changed since the frame drawn last: the cells that
+// changed colour and the pieces that look otherwise, as they were and as
+// they are. Empty when nothing changed; false where the frame is better
+// drawn whole.
+bool changedRects(const FrameList& list, std::vector<Rect>& rects) {
+    std::vector<Box> boxes;
+    if (!changedCellBoxes(gl.board, list.board, boxes)) return false;
+    const std::vector<Piece>& now = list.pieces;
+    for (std::size_t i = 0; i < std::max(gl.pieces.size(), now.size()); ++i) {
+        if (i < gl.pieces.size() && i < now.size() && gl.pieces[i].looksAs(now[i])) continue;
+        if (i < gl.pieces.size()) boxes.push_back(gl.pieces[i].bounds);
+        if (i < now.size()) boxes.push_back(now[i].bounds);
+    }
+    return tiledRects(list, boxes, rects);
+}
+
+Box unitsOf(const FrameList& list, const Rect& r) {
+    const double s = list.pixelsPerUnit;
+    return Box{r.x0 / s, r.y0 / s, r.x1 / s, r.y1 / s}.grown(MARGIN);
 }
 
 void remember(const FrameList& list) {
@@ -216,6 +250,145 @@ void remember(const FrameList& list) {
 void upload() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.vertices.size() * sizeof(Vertex)), gl.vertices.data(),
                  GL_STREAM_DRAW);
+}
+
+void drawVertices(std::size_t first, std::size_t count, WebGLFrame& frame) {
+    if (count == 0) return;
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    ++frame.drawCalls;
+}
+
+// Into the bound framebuffer, each rectangle cleared and what `batch`
+// gives of the list that reaches into it drawn there alone; everything,
+// where the one rectangle is the whole.
+void clearAndDraw(const FrameList& list, const std::vector<Rect>& rects, bool whole,
+                  void (*batch)(const FrameList&, const Box&, std::vector<Vertex>&), WebGLFrame& frame) {
+    gl.vertices.clear();
+    std::vector<std::size_t> starts;
+    for (const Rect& r : rects) {
+        starts.push_back(gl.vertices.size());
+        batch(list, whole ? everything() : unitsOf(list, r), gl.vertices);
+    }
+    starts.push_back(gl.vertices.size());
+    upload();
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const Rect& r = rects[i];
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ++frame.drawCalls;
+        drawVertices(starts[i], starts[i + 1] - starts[i], frame);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// A texture of the list's size to draw the board into, made or remade
+// when the size changes; false where the context cannot draw into one.
+bool keptTextureOfListSize(const FrameList& list) {
+    KeptBoard& kept = gl.kept;
+    if (kept.unavailable) return false;
+    if (kept.texture != 0 && kept.width == list.width && kept.height == list.height) return true;
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    if (list.width <= 0 || list.height <= 0 || list.width > most || list.height > most) return false;
+    if (kept.texture == 0) {
+        glGenTextures(1, &kept.texture);
+        glGenFramebuffers(1, &kept.framebuffer);
+    }
+    glBindTexture(GL_TEXTURE_2D, kept.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, list.width, list.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, kept.texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, gl.texture);
+    if (!complete) {
+        kept.unavailable = true;
+        return false;
+    }
+    kept.width = list.width;
+    kept.height = list.height;
+    kept.drawn = false;
+    return true;
+}
+
+// Brings the kept board up to the list's: whole where it holds another
+// scale, marks or board geometry, else again only in the tiles of the cells
+// that changed colour. False, drawing nothing, where there is no texture
+// to keep it in.
+bool keepBoard(const FrameList& list, WebGLFrame& frame) {
+    if (!keptTextureOfListSize(list)) return false;
+    KeptBoard& kept = gl.kept;
+    std::vector<Rect> rects;
+    std::vector<Box> boxes;
+    const bool inPart = kept.drawn && kept.pixelsPerUnit == list.pixelsPerUnit && kept.marks == list.marks &&
+                        changedCellBoxes(kept.board, list.board, boxes) && tiledRects(list, boxes, rects);
+    if (inPart && rects.empty()) return true;
+    if (!inPart) rects.assign(1, Rect{0, 0, list.width, list.height});
+    glBindFramebuffer(GL_FRAMEBUFFER, kept.framebuffer);
+    clearAndDraw(list, rects, !inPart, batchBoard, frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    kept.drawn = true;
+    kept.pixelsPerUnit = list.pixelsPerUnit;
+    kept.marks = list.marks;
+    kept.board = list.board;
+    return true;
+}
+
+// The kept board's pixels over each rectangle, texel for pixel: a quad
+// whose corners lie on the rectangle's pixel edges, sampled at the pixels'
+// centres.
+void copyKeptBoard(const FrameList& list, const std::vector<Rect>& rects) {
+    const unsigned char white[4] = {255, 255, 255, 255};
+    for (const Rect& r : rects) {
+        const float x0 = static_cast<float>(r.x0), y0 = static_cast<float>(r.y0);
+        const float x1 = static_cast<float>(r.x1), y1 = static_cast<float>(r.y1);
+        const float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
+        const Vertex corners[4] = {{x0, y0, x0 / w, y0 / h, {white[0], white[1], white[2], white[3]}},
+                                   {x1, y0, x1 / w, y0 / h, {white[0], white[1], white[2], white[3]}},
+                                   {x1, y1, x1 / w, y1 / h, {white[0], white[1], white[2], white[3]}},
+                                   {x0, y1, x0 / w, y1 / h, {white[0], white[1], white[2], white[3]}}};
+        for (const int j : {0, 1, 2, 0, 2, 3}) gl.vertices.push_back(corners[j]);
+    }
+}
+
+// A frame of play over the kept board: in each rectangle (the whole canvas
+// where it is drawn whole) the board's pixels copied, then the pieces that
+// reach into it, in the rectangle alone.
+void drawOverKeptBoard(const FrameList& list, const std::vector<Rect>& rects, WebGLFrame& frame) {
+    gl.vertices.clear();
+    copyKeptBoard(list, rects);
+    const std::size_t copies = gl.vertices.size();
+    std::vector<std::size_t> starts;
+    for (const Rect& r : rects) {
+        starts.push_back(gl.vertices.size());
+        batchPieces(list, rects.size() == 1 && r.x1 - r.x0 == list.width && r.y1 - r.y0 == list.height
+                              ? everything()
+                              : unitsOf(list, r),
+                    gl.vertices);
+    }
+    starts.push_back(gl.vertices.size());
+    upload();
+    glBindTexture(GL_TEXTURE_2D, gl.kept.texture);
+    drawVertices(0, copies, frame);
+    glBindTexture(GL_TEXTURE_2D, gl.texture);
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const Rect& r = rects[i];
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        drawVertices(starts[i], starts[i + 1] - starts[i], frame);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// A frame drawn afresh in each rectangle: cleared, then everything that
+// reaches into it; once lost, and where no board can be kept.
+void drawAfresh(const FrameList& list, const std::vector<Rect>& rects, bool whole, WebGLFrame& frame) {
+    clearAndDraw(list, rects, whole, batchFrame, frame);
 }
 }  // namespace
 
@@ -272,53 +445,27 @@ void drawFrameWebGL(const FrameList& list) {
     glUniform2f(gl.size, static_cast<float>(list.width), static_cast<float>(list.height));
     glClearColor(list.clear[0], list.clear[1], list.clear[2], 1);
 
+    const bool kept = !list.lost && keepBoard(list, frame);
     std::vector<Rect> rects;
     const bool sized = bufferOfListSize(list);
     const bool inPart = sized && preserved() && gl.known && gl.width == list.width && gl.height == list.height &&
                         gl.pixelsPerUnit == list.pixelsPerUnit && gl.lost == list.lost && gl.marks == list.marks &&
                         changedRects(list, rects);
-    gl.vertices.clear();
-    if (!inPart) {
-        batchFrame(list, everything(), gl.vertices);
-        upload();
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (!gl.vertices.empty()) glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(gl.vertices.size()));
-        frame.whole = true;
-        frame.drawCalls = 1 + (gl.vertices.empty() ? 0 : 1);
-        remember(list);
-        gl.known = sized;
-        return;
+    if (!inPart) rects.assign(1, Rect{0, 0, list.width, list.height});
+    frame.whole = !inPart;
+    frame.rectangles = inPart ? static_cast<int>(rects.size()) : 0;
+    if (!rects.empty()) {
+        if (kept)
+            drawOverKeptBoard(list, rects, frame);
+        else
+            drawAfresh(list, rects, !inPart, frame);
     }
-    if (rects.empty()) {
-        remember(list);
-        return;
-    }
-    // Each rectangle's triangles after the last's, in one buffer.
-    const double s = list.pixelsPerUnit;
-    std::vector<std::size_t> starts;
-    for (const Rect& r : rects) {
-        starts.push_back(gl.vertices.size());
-        batchFrame(list, Box{r.x0 / s, r.y0 / s, r.x1 / s, r.y1 / s}.grown(MARGIN), gl.vertices);
-    }
-    starts.push_back(gl.vertices.size());
-    upload();
-    glEnable(GL_SCISSOR_TEST);
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const Rect& r = rects[i];
-        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        ++frame.drawCalls;
-        const std::size_t count = starts[i + 1] - starts[i];
-        if (count == 0) continue;
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(starts[i]), static_cast<GLsizei>(count));
-        ++frame.drawCalls;
-    }
-    glDisable(GL_SCISSOR_TEST);
-    frame.rectangles = static_cast<int>(rects.size());
     remember(list);
+    gl.known = sized;
 }
 
 void forgetDrawnFrame() { gl.known = false; }
+
+void forgetKeptBoard() { gl.kept.drawn = false; }
 
 const WebGLFrame& lastWebGLFrame() { return gl.frame; }

@@ -19,6 +19,10 @@ void drawFrameWebGL(const FrameList& list);
 // its context, or something else drew into it): the next frame is drawn
 // whole.
 void forgetDrawnFrame();
+// The next frame draws its board afresh too, as if no board were kept: for
+// the benchmark, which measures the drawing against the whole board drawn
+// every frame.
+void forgetKeptBoard();
 
 // What the last call drew, for the benchmark: its draw calls (clears
 // included), the rectangles drawn again, and whether it drew the frame whole.
