@@ -207,12 +207,12 @@ void batchFrame(const FrameList& list, const Box& box, std::vector<Vertex>& vert
 }
 
 void batchBoard(const FrameList& list, const Box& box, std::vector<Vertex>& vertices) {
-    Out out{vertices, static_cast<double>(list.pixelsPerUnit)};
+    Out out{vertices, list.pixelsPerUnit};
     boardIn(out, list, box);
 }
 
 void batchPieces(const FrameList& list, const Box& box, std::vector<Vertex>& vertices) {
-    Out out{vertices, static_cast<double>(list.pixelsPerUnit)};
+    Out out{vertices, list.pixelsPerUnit};
     for (const Piece& p : list.pieces)
         if (p.bounds.meets(box)) piece(out, list.board, p, list.marks);
 }

@@ -70,7 +70,7 @@ struct KeptBoard {
     int width = 0;
     int height = 0;
     bool drawn = false;  // holds `board` at this scale and marks
-    int pixelsPerUnit = 0;
+    double pixelsPerUnit = 0;
     bool marks = false;
     Board board;
     bool unavailable = false;  // this context cannot draw into a texture
