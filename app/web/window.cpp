@@ -1,9 +1,8 @@
 // The canvas is the game's window: the start-up window's 400 x 600 units,
 // that many times the scale in the screen's pixels (400 x 600 CSS pixels
-// where the scale is the pixel ratio), where the viewport allows it, else
-// the viewport, and in full screen the whole screen. Every change of that
+// where the scale is the pixel ratio), where the viewport holds it, else
+// the whole viewport, and in full screen the whole screen. Every change of that
 // size, and of the scale, is a reshape.
-#include <algorithm>
 #include <cmath>
 
 #include "app/scale.h"
@@ -35,11 +34,14 @@ void fitCanvasToPage() {
     const double scale = askedScale ? *askedScale : readDesktop(nullptr, ScreenArea{}).scale;
     const int viewportWidth = static_cast<int>(std::floor(page.width * page.pixelRatio));
     const int viewportHeight = static_cast<int>(std::floor(page.height * page.pixelRatio));
+    // A viewport that cannot hold the start-up window (a phone's) is the
+    // window, as a resize to its size would make it: the game lays out for
+    // all of it, with no strip of the page left beside or below.
     int width = viewportWidth;
     int height = viewportHeight;
-    if (!page.fullScreen) {
-        width = std::min(width, startWidthAt(scale));
-        height = std::min(height, startHeightAt(scale));
+    if (!page.fullScreen && viewportWidth >= startWidthAt(scale) && viewportHeight >= startHeightAt(scale)) {
+        width = startWidthAt(scale);
+        height = startHeightAt(scale);
     }
     if (width == fitted.width && height == fitted.height && scale == pixelsPerUnit &&
         page.pixelRatio == fitted.pixelRatio)

@@ -265,14 +265,14 @@ class Phone(PageCase):
     width, height, phone_ratio = 400, 844, 3
 
     def test_a_phone_in_portrait_shows_the_game_at_its_scale(self):
-        linux = self.linux(scale=3, screen=(1400, 2000))
+        linux = self.linux(scale=3, screen=(1400, 2600))
         self.open()
         self.assertEqual(self.browser.canvas_size(), [1200, 1800, 400, 600])
         self.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
-        # 400 x 600 CSS pixels but no wider than the phone, at 3 pixels a unit.
-        page.wait_for("the phone's width", lambda: self.browser.canvas_size() == [1170, 1800, 390, 600])
-        linux.game.resize(1170, 1800)
+        # Narrower than the start-up window: the whole phone, at 3 pixels a unit.
+        page.wait_for("the phone's size", lambda: self.browser.canvas_size() == [1170, 2532, 390, 844])
+        linux.game.resize(1170, 2532)
         self.assertLooksAsLinux(linux, "phone")
         self.assertNoErrors()
 
