@@ -53,7 +53,7 @@ usage() { die "usage: scripts/fresh-debian [--release CODENAME] [--hold-lock SEC
 
 say() { echo "$*" | tee -a "$LOG"; }
 
-STEPS=8
+STEPS=9
 NUMBER=0
 FAILED=()
 STEP=""
