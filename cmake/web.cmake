@@ -8,6 +8,10 @@ if(BUBBLE_WEB_PAGE)
 endif()
 
 find_program(BUBBLE_NODE NAMES node nodejs REQUIRED)
+# The WebAssembly objects' symbols, read by emscripten's own nm: binutils'
+# reads none of them, and LLVM's unversioned one comes with no package that
+# emscripten brings.
+find_program(BUBBLE_WASM_NM NAMES emnm REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${BUBBLE_NODE})
 # The WebAssembly compiled as the program starts, not fetched: emscripten
 # 3.1.6 fetches it wherever fetch exists, which node 18 on has, and node's
