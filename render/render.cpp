@@ -48,7 +48,7 @@ void onDisplay() {
     checkGLErrors("after drawing");
 }
 
-void onWindowStatus(int state) { display.state.damage.windowStatus(state); }
+void onWindowStatus(int status) { windowStatusChanged(display.state, status); }
 
 void drawScene() {
     FrameList list;

@@ -55,8 +55,15 @@ void showFrame(const FrameRecord& frame, FrameDrawing drawing, DrawingState& sta
     // drawing's would: the kept texture, whose making costs a large window
     // more than a frame, and the damage drawing's whole frame, presented
     // from the back buffer, come on the frames after, when they can save.
-    const bool newView = !change.sameView || state.afterNewView;
-    state.afterNewView = !change.sameView;
+    //
+    // A window hidden and shown again is a new view as well, though the
+    // viewport and projection are the same: Windows gives a minimised window
+    // no drawing area (the game's reshape leaves that 0 x 0 out), and one
+    // started minimised has no back buffer of its size before its first swap
+    // once restored. While hidden, nothing is kept either.
+    const bool newView = !change.sameView || state.afterNewView || state.hidden || state.shownAgain;
+    state.afterNewView = !change.sameView || state.shownAgain;
+    state.shownAgain = false;
     if (newView) {
         drawing = FrameDrawing::Straightforward;
         ++state.counts.newViews;
@@ -83,6 +90,16 @@ void showFrame(const FrameRecord& frame, FrameDrawing drawing, DrawingState& sta
     glutSwapBuffers();
     // A swap leaves the back buffer undefined.
     damage.forgetPresented();
+}
+
+void windowStatusChanged(DrawingState& state, int status) {
+    state.damage.windowStatus(status);
+    if (status == GLUT_HIDDEN) {
+        state.hidden = true;
+    } else if (state.hidden) {
+        state.hidden = false;
+        state.shownAgain = true;
+    }
 }
 
 void drawPlay(const FrameList& list) {

@@ -59,6 +59,11 @@ struct DrawingState {
     // The frame before was the first of a new view, swapped: this one is the
     // first drawn in a back buffer of the window's new size (showFrame).
     bool afterNewView = false;
+    // The window is hidden (minimised), or was and is shown again with no
+    // frame drawn since: its back buffer may be of another size than the
+    // view's (windowStatusChanged).
+    bool hidden = false;
+    bool shownAgain = false;
     DrawingCounts counts;
     DrawingLimits limits;
 };
@@ -66,6 +71,11 @@ struct DrawingState {
 // Lists the record's frame once, compares it once with the frame last
 // presented, draws it in that drawing and presents it.
 void showFrame(const FrameRecord& frame, FrameDrawing drawing, DrawingState& state);
+
+// What the window manager or the system says of the window (a GLUT window
+// status): whether the window may have lost what it showed, or its back
+// buffer its size.
+void windowStatusChanged(DrawingState& state, int status);
 
 // The order of a frame, written once for every drawing: `background` clears
 // and draws the board, or puts it back; then in play the pieces over it,

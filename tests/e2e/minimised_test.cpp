@@ -43,12 +43,6 @@ protected:
     StartedMinimised() : GameWindowTest(gameIsForWindows() ? Desktop::WindowManager : Desktop::Bare) {
         arguments = {"-iconic"};
         startsShown = !gameIsForWindows();
-        // Under Wine the kept drawing's first frame after the restore shows
-        // the board's background black, until a new game lays it again: its
-        // copy of the background is taken before the GL driver has the
-        // window's new size. The drawing that keeps nothing shows that the
-        // shell's part, the game and its board, is right.
-        if (gameIsForWindows()) environment = {{"BUBBLE_SHOOTER_DRAWING", "straightforward"}};
     }
     bool inState(unsigned long state) {
         const auto items = x->property(window, "WM_STATE");

@@ -580,6 +580,40 @@ TEST_P(SamePicture, AWindowThatMayHaveLostItsPixels) {
     testDrawings().damage.windowStatus(GLUT_FULLY_RETAINED);
 }
 
+// A minimised window may come back with a back buffer of another size
+// before its first swap, though the view is the same (Windows gives it no
+// drawing area meanwhile): nothing is kept while it is hidden, and the first
+// two frames once it is shown again are drawn afresh, in every drawing, the
+// same picture all along.
+TEST_P(SamePicture, AWindowHiddenAndShownAgain) {
+    Game game = startedIn(400, 600, scale());
+    const Pixels plain = windowAfter(game, FrameDrawing::Straightforward);
+    for (const FrameDrawing drawing : {FrameDrawing::Kept, FrameDrawing::Damage}) {
+        SCOPED_TRACE(drawingName(drawing));
+        for (int i = 0; i < 3; ++i) show(game, drawing);
+        windowStatusChanged(testDrawings(), GLUT_HIDDEN);
+        Cell& cell = game.board.cells[0][0];
+        const int colour = cell.colour;
+        cell.colour = colour % BUBBLE_COLOURS + 1;
+        const Pixels changed = windowAfter(game, FrameDrawing::Straightforward);
+        const long redraws = keptBackgroundRedraws();
+        const long views = newViews();
+        expectSamePixels(changed, windowAfter(game, drawing), "the frame while hidden");
+        EXPECT_EQ(newViews(), views + 1) << "the frame while hidden was not drawn afresh";
+        EXPECT_EQ(keptBackgroundRedraws(), redraws) << "the frame while hidden was kept";
+        windowStatusChanged(testDrawings(), GLUT_FULLY_RETAINED);
+        for (int frame = 1; frame <= 3; ++frame) {
+            SCOPED_TRACE(frame);
+            const long before = newViews();
+            expectSamePixels(changed, windowAfter(game, drawing), "a frame once shown again");
+            EXPECT_EQ(newViews(), before + (frame <= 2 ? 1 : 0));
+        }
+        // Kept again from the frames shown at the window's size.
+        cell.colour = colour;
+        expectSamePixels(plain, windowAfter(game, drawing), "the frame after");
+    }
+}
+
 // The kept pixels serve a frame that the damage drawing draws whole only
 // while they hold the board last presented: after a bubble settled in a
 // frame drawn in part, a frame drawn whole (the window was covered) with one
