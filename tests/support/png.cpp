@@ -25,9 +25,11 @@ void chunk(std::ofstream& file, const char type[4], const std::vector<unsigned c
     write32(file, static_cast<std::uint32_t>(data.size()));
     file.write(type, 4);
     file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    // The CRC covers the type and the data, not the length.
+    // The CRC covers the type and the data, not the length. zlib takes a null
+    // buffer, which an empty vector may hold (IEND's), as asking for the
+    // initial value and returns 0, so an empty chunk adds nothing.
     uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
-    crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+    if (!data.empty()) crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
     write32(file, static_cast<std::uint32_t>(crc));
 }
 }  // namespace
