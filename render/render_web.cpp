@@ -1,9 +1,7 @@
-// The display callback in a browser: the frame of the global game, listed
-// once and drawn with WebGL. The one file of the web's drawing that reads
-// the shell's globals.
+// The display in a browser: the frame the shell hands over, listed once and
+// drawn with WebGL.
 #include "render/render_web.h"
 
-#include "app/shell.h"
 #include "render/webgl/webgl.h"
 
 namespace {
@@ -12,7 +10,7 @@ FrameList list;
 
 bool startDrawing() { return initWebGL(); }
 
-void onDisplay() {
-    listFrame(FrameRecord{game, windowWidth, windowHeight, colourMarks, pixelsPerUnit}, list);
+void onDisplay(const FrameRecord& frame) {
+    listFrame(frame, list);
     drawFrameWebGL(list);
 }

@@ -21,7 +21,7 @@ namespace {
 void onFrame() {
     fitCanvasToPage();
     advanceGame();
-    onDisplay();
+    onDisplay(FrameRecord{game, windowWidth, windowHeight, colourMarks, pixelsPerUnit});
 }
 
 // The address's options as the command line's: ?scale=N is --scale N and
