@@ -21,22 +21,11 @@
 #include <string>
 
 #include "app/aim.h"
+#include "game/bits.h"
 #include "game/game.h"
 #include "game/random.h"
 
 namespace {
-
-std::uint64_t bitsOf(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-
-double fromBits(std::uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
 
 // -0x1.8p+1, 0x0p+0, 0x0.0000000000001p-1022, inf, nan: every bit of the
 // double, written alike everywhere.
