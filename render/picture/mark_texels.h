@@ -20,7 +20,7 @@
 // what lies at its centre, and every other pixel what lies within
 // 1 / (2 MARK_TEXELS) of it.
 constexpr int MARK_TEXELS = 8;
-constexpr int MARK_SIDE = 2 * (BUBBLE_RADIUS + 0.5) * MARK_TEXELS;  // texels across a picture, a little more than a disc
+constexpr int MARK_SIDE = static_cast<int>(2 * (BUBBLE_RADIUS + 0.5) * MARK_TEXELS);  // texels across a picture, a little more than a disc
 // A picture of every colour side by side, in a power of two.
 constexpr int powerOfTwoFrom(int n, int p = 1) { return p >= n ? p : powerOfTwoFrom(n, 2 * p); }
 constexpr int MARK_TEXTURE_WIDTH = powerOfTwoFrom(BUBBLE_COLOURS * MARK_SIDE);
