@@ -1,7 +1,7 @@
-// The marks' texture: six shapes told apart by their outline alone, each in
-// the ink, black or white, that stands out on its colour, and a black rim
-// that sets every marked disc off the window's white; texels only, for any
-// GL to take.
+// The marks' texture: a shape for each colour, told apart by its outline
+// alone, each in the ink, black or white, that stands out on its colour, and
+// a black rim that sets every marked disc off the window's white; texels
+// only, for any GL to take.
 #include "render/picture/mark_texels.h"
 
 #include <cmath>

@@ -1,7 +1,8 @@
 // The real program's colour marks, looked at as a player who cannot tell
 // the colours apart: every pixel of the window turned into its grey level.
 // With --marks each colour's discs carry one shape, the same wherever that
-// colour is drawn, and the six shapes differ; without it no disc has one.
+// colour is drawn, and no two colours' shapes are alike; without it no disc
+// has one.
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -91,7 +92,8 @@ std::string unreadable(const Image& image, const Game& game, std::map<int, Shape
             if (other > colour && mark.differing(otherMark) < 16)
                 out << "colours " << colour << " and " << other << " have near alike marks\n";
     }
-    if (marks.size() != 6) out << marks.size() << " colours on the board, not all six\n";
+    if (marks.size() != static_cast<std::size_t>(BUBBLE_COLOURS))
+        out << marks.size() << " colours on the board, not all " << BUBBLE_COLOURS << "\n";
     return out.str();
 }
 

@@ -19,8 +19,11 @@ bool overflowHoldsABubble(const Game& g) {
 // A fixed script of aims, shots and frame steps, played from construction
 // (with the generator as a fresh process has it) to a lost game. The hash
 // covers the whole final game and the generator, so any change to the
-// arithmetic or to the order of random draws changes it.
+// arithmetic or to the order of random draws changes it. The outcome is
+// the one of six colours; with another count the boards differ, and the
+// outcome for it is not known until played and written down.
 TEST(Play, ScriptedGameEndsInAKnownState) {
+    if (BUBBLE_COLOURS != 6) GTEST_SKIP() << "the outcome of six colours; the game has " << BUBBLE_COLOURS;
     setRandomState(1);
     Game game(400, 600);
     game.cannon = Cannon{200, 0, 0};

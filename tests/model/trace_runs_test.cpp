@@ -59,7 +59,7 @@ struct Shots {
         b.layout(20 + below(700) + (below(2) ? below(20) : 0), 40 + below(500) + (below(2) ? below(20) : 0));
         const double density = std::array<double, 4>{0, 0.05, 0.3, 0.9}[below(4)];
         for (auto& row : b.cells)
-            for (Cell& cell : row) cell.colour = uniform() < density ? 1 + below(6) : 0;
+            for (Cell& cell : row) cell.colour = uniform() < density ? 1 + below(BUBBLE_COLOURS) : 0;
         return b;
     }
 

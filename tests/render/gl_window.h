@@ -74,7 +74,8 @@ void show(const Game& game, FrameDrawing drawing, int width, int height, bool ma
 Pixels windowAfter(const Game& game, FrameDrawing drawing, int width, int height, bool marks = false,
             double pixelsPerUnit = 1);
 
-// The name of a colour number, as Palette's table gives them.
+// The name of a colour number, as Palette's table gives them, or "colour N"
+// for one without a name.
 std::string colourName(int colour);
 
 // A new game laid out for a window of that size in pixels at that scale, as

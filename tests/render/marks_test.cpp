@@ -150,7 +150,10 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
         Rgb ground;  // what the mark is drawn on
     };
     Game game = laidOut(400, 600);
-    setCells(game.board, {"123456"});
+    // A bubble of every colour along the top row, from the left.
+    std::string top;
+    for (int colour = 1; colour <= BUBBLE_COLOURS; ++colour) top += static_cast<char>('0' + colour);
+    setCells(game.board, {top});
     game.bullet = Bullet{Cell{3, 0}, true, 250, 300, 0, 1};
     game.fallingBubbles.push_back(FallingBubble{Cell{5, 0}, 330, 250, 0, 0});
     game.shotsLeft = 3;
@@ -159,7 +162,8 @@ TEST_P(ColourMarksInPlay, EveryDiscOfAFrameCarriesItsColoursMark) {
     game.aimAid = true;
     game.cannon.angle = 90;
     std::vector<Place> places;
-    for (int c = 0; c < 6; ++c) places.push_back({"a bubble of the board", 10.0 + 20 * c, 590, c + 1, disc(c + 1)});
+    for (int c = 0; c < BUBBLE_COLOURS; ++c)
+        places.push_back({"a bubble of the board", 10.0 + 20 * c, 590, c + 1, disc(c + 1)});
     places.push_back({"the bubble in flight", 250, 300, 3, disc(3)});
     places.push_back({"a falling bubble", 330, 250, 5, disc(5)});
     places.push_back({"a grey disc of the indicator", 10, 8, 0, disc(0)});

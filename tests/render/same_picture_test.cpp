@@ -36,7 +36,7 @@ long keptBackgroundRedraws() { return testDrawings().counts.keptRedraws; }
 // view, by whichever drawing was asked for.
 long newViews() { return testDrawings().counts.newViews; }
 
-// Every playing row full, the six colours in diagonal stripes so that every
+// Every playing row full, every colour in diagonal stripes so that each
 // colour meets every other.
 void fillEveryColour(Game& game) {
     Board& board = game.board;
