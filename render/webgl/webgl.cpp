@@ -431,12 +431,14 @@ void drawFrameWebGL(const FrameList& list) {
     // less than copying the kept board's pixels, which a falling group's
     // hundreds of tiles made the most of its frame's time. The kept board
     // serves the frames drawn whole, and is brought up to date for them alone.
-    if (inPart)
-        drawAfresh(list, rects, false, frame);
-    else if (!list.lost && keepBoard(list, frame))
+    // A frame in which nothing changed makes no call at all.
+    if (inPart) {
+        if (!rects.empty()) drawAfresh(list, rects, false, frame);
+    } else if (!list.lost && keepBoard(list, frame)) {
         drawOverKeptBoard(list, frame);
-    else
+    } else {
         drawAfresh(list, rects, true, frame);
+    }
     remember(list);
     gl.known = sized;
 }
