@@ -3,9 +3,13 @@
 // by the game's WebGL drawing, by the same drawing made to draw the whole
 // board every frame, or by a bare page that only clears its canvas. The
 // page counts its frames and the time it spends in each; run.py reads them.
+// Checked, it compares each frame of the game's drawing with the same frame
+// drawn whole.
 #include <GLES2/gl2.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include <vector>
 
 #include "app/shell.h"
 #include "bench/frame_kinds.h"
@@ -20,13 +24,37 @@ EM_JS(int, benchSetting, (const char* name), {
 });
 // One frame drawn, with the time it took and its draw calls.
 EM_JS(void, reportFrame, (double spent, int calls), { benchFrame(spent, calls); });
+// The pixels in which a frame drawn again in part differs from it drawn whole.
+EM_JS(void, reportCheck, (int differing), { benchCheck(differing); });
 // clang-format on
 
-enum class Mode { Game, Whole, Bare };
+// Check draws the game's frames as Game does, and each again whole with no
+// kept board, and counts the pixels in which the two differ: drawing in
+// part is only a way to the same picture.
+enum class Mode { Game, Whole, Bare, Check };
 
 Mode mode = Mode::Game;
 const FrameKind* kind = &FRAME_KINDS[0];
 FrameList list;
+std::vector<unsigned char> inPart;
+std::vector<unsigned char> whole;
+
+void readCanvas(std::vector<unsigned char>& pixels) {
+    pixels.resize(static_cast<std::size_t>(windowWidth) * static_cast<std::size_t>(windowHeight) * 4);
+    glReadPixels(0, 0, windowWidth, windowHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+int differing() {
+    readCanvas(inPart);
+    forgetDrawnFrame();
+    forgetKeptBoard();
+    drawFrameWebGL(list);
+    readCanvas(whole);
+    int count = 0;
+    for (std::size_t i = 0; i < whole.size(); i += 4)
+        count += inPart[i] != whole[i] || inPart[i + 1] != whole[i + 1] || inPart[i + 2] != whole[i + 2];
+    return count;
+}
 
 void frame() {
     const double start = emscripten_get_now();
@@ -46,6 +74,7 @@ void frame() {
         listFrame(FrameRecord{game, windowWidth, windowHeight, colourMarks, pixelsPerUnit}, list);
         drawFrameWebGL(list);
         calls = lastWebGLFrame().drawCalls;
+        if (mode == Mode::Check) reportCheck(differing());
     }
     const double spent = emscripten_get_now() - start;
     reportFrame(spent, calls);

@@ -5,9 +5,11 @@ the same drawing made to draw the whole board every frame, and by a bare
 page that only clears its canvas, side by side in one run, in Debian's
 headless Chromium on SwiftShader, the browser's window the canvas's size.
 Prints frames a second, the page's time a frame, draw calls a frame and the
-time from the page's load to its first frame.
+time from the page's load to its first frame; and first checks, frame by
+frame, that each kind drawn in part is the same picture as drawn whole, and
+fails where it is not.
 
-run.py --page DIR [--cores 0,1] [--seconds 4] [--rounds 3] [--sizes 400x600,1920x1080]
+run.py --page DIR [--cores 0,1] [--seconds 4] [--rounds 3] [--sizes 400x600,1920x1080] [--check-frames 60]
 Each kind is measured in rounds, the three pages in turn in each, so that
 all three see the same load; the median round of each is printed.
 DIR holds index.html and frame_page.js/.wasm (the web build's bench/web/).
@@ -67,6 +69,19 @@ def measure(driver, url, seconds):
     return {"fps": rate, "ms": spent / max(frames, 1), "calls": calls / max(frames, 1), "first": first}
 
 
+def check(driver, url, frames):
+    """The frames of a kind checked, at least `frames` (more than a group's
+    fall at either size), and how many of them drawn in part differed from
+    the same frame drawn whole."""
+    driver.get(url)
+    deadline = time.monotonic() + 60
+    while driver.execute_script("return window.bench.checked") < frames:
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"{url}: too few frames checked")
+        time.sleep(0.1)
+    return driver.execute_script("return [window.bench.checked, window.bench.differing]")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--page", required=True)
@@ -74,10 +89,12 @@ def main():
     parser.add_argument("--seconds", type=float, default=4)
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--sizes", default="400x600,1920x1080")
+    parser.add_argument("--check-frames", type=int, default=60)
     args = parser.parse_args()
     port = free_port()
     server = subprocess.Popen([sys.executable, "-m", "http.server", str(port), "--bind", "127.0.0.1",
                                "-d", args.page], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    same = True
     try:
         print(f"cores {args.cores or 'all'}; frames a second / page ms a frame / draw calls a frame; "
               "first frame ms after load")
@@ -86,6 +103,11 @@ def main():
             driver = browser(width, height, args.cores)
             try:
                 print(f"\n{width} x {height}")
+                for k, name in enumerate(KINDS):
+                    url = f"http://127.0.0.1:{port}/index.html?mode=3&kind={k}&width={width}&height={height}"
+                    checked, differing = check(driver, url, args.check_frames)
+                    print(f"{name:18}in part as whole: {checked - differing} of {checked} frames")
+                    same = same and differing == 0
                 print(f"{'kind':18}" + "".join(f"{m:>26}" for m in MODES) + f"{'game/bare':>11}{'first':>8}")
                 for k, name in enumerate(KINDS):
                     rounds = [[] for _ in MODES]
@@ -101,6 +123,8 @@ def main():
     finally:
         server.terminate()
         server.wait()
+    if not same:
+        sys.exit("a frame drawn in part differs from it drawn whole")
 
 
 if __name__ == "__main__":

@@ -59,10 +59,9 @@ void main() {
 constexpr int TILE = 64;
 
 // The board of the frame in play, its background, floor line and bubbles,
-// drawn into a texture of the canvas's size and kept there: every part of a
-// frame starts as the kept board's pixels, copied, and the pieces are drawn
-// over them. A falling group's frames then cost the copy and the pieces,
-// not the thousands of discs of a large board behind them. The texture is
+// drawn into a texture of the canvas's size and kept there: a frame drawn
+// whole starts as the kept board's pixels, copied, and the pieces are drawn
+// over them, not the thousands of discs of a large board. The texture is
 // drawn by the same rasterizer as the canvas, and copied texel for pixel.
 struct KeptBoard {
     GLuint texture = 0;
@@ -339,50 +338,24 @@ bool keepBoard(const FrameList& list, WebGLFrame& frame) {
     return true;
 }
 
-// The kept board's pixels over each rectangle, texel for pixel: a quad
-// whose corners lie on the rectangle's pixel edges, sampled at the pixels'
-// centres.
-void copyKeptBoard(const FrameList& list, const std::vector<Rect>& rects) {
-    const unsigned char white[4] = {255, 255, 255, 255};
-    for (const Rect& r : rects) {
-        const float x0 = static_cast<float>(r.x0), y0 = static_cast<float>(r.y0);
-        const float x1 = static_cast<float>(r.x1), y1 = static_cast<float>(r.y1);
-        const float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
-        const Vertex corners[4] = {{x0, y0, x0 / w, y0 / h, {white[0], white[1], white[2], white[3]}},
-                                   {x1, y0, x1 / w, y0 / h, {white[0], white[1], white[2], white[3]}},
-                                   {x1, y1, x1 / w, y1 / h, {white[0], white[1], white[2], white[3]}},
-                                   {x0, y1, x0 / w, y1 / h, {white[0], white[1], white[2], white[3]}}};
-        for (const int j : {0, 1, 2, 0, 2, 3}) gl.vertices.push_back(corners[j]);
-    }
-}
-
-// A frame of play over the kept board: in each rectangle (the whole canvas
-// where it is drawn whole) the board's pixels copied, then the pieces that
-// reach into it, in the rectangle alone.
-void drawOverKeptBoard(const FrameList& list, const std::vector<Rect>& rects, WebGLFrame& frame) {
+// A frame of play drawn whole over the kept board: its pixels copied onto
+// the canvas, texel for pixel (a quad whose corners lie on the canvas's
+// edges, sampled at the pixels' centres), then the pieces.
+void drawOverKeptBoard(const FrameList& list, WebGLFrame& frame) {
     gl.vertices.clear();
-    copyKeptBoard(list, rects);
+    const float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
+    const Vertex corners[4] = {{0, 0, 0, 0, {255, 255, 255, 255}},
+                               {w, 0, 1, 0, {255, 255, 255, 255}},
+                               {w, h, 1, 1, {255, 255, 255, 255}},
+                               {0, h, 0, 1, {255, 255, 255, 255}}};
+    for (const int j : {0, 1, 2, 0, 2, 3}) gl.vertices.push_back(corners[j]);
     const std::size_t copies = gl.vertices.size();
-    std::vector<std::size_t> starts;
-    for (const Rect& r : rects) {
-        starts.push_back(gl.vertices.size());
-        batchPieces(list, rects.size() == 1 && r.x1 - r.x0 == list.width && r.y1 - r.y0 == list.height
-                              ? everything()
-                              : unitsOf(list, r),
-                    gl.vertices);
-    }
-    starts.push_back(gl.vertices.size());
+    batchPieces(list, everything(), gl.vertices);
     upload();
     glBindTexture(GL_TEXTURE_2D, gl.kept.texture);
     drawVertices(0, copies, frame);
     glBindTexture(GL_TEXTURE_2D, gl.texture);
-    glEnable(GL_SCISSOR_TEST);
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const Rect& r = rects[i];
-        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-        drawVertices(starts[i], starts[i + 1] - starts[i], frame);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    drawVertices(copies, gl.vertices.size() - copies, frame);
 }
 
 // A frame drawn afresh in each rectangle: cleared, then everything that
@@ -445,7 +418,6 @@ void drawFrameWebGL(const FrameList& list) {
     glUniform2f(gl.size, static_cast<float>(list.width), static_cast<float>(list.height));
     glClearColor(list.clear[0], list.clear[1], list.clear[2], 1);
 
-    const bool kept = !list.lost && keepBoard(list, frame);
     std::vector<Rect> rects;
     const bool sized = bufferOfListSize(list);
     const bool inPart = sized && preserved() && gl.known && gl.width == list.width && gl.height == list.height &&
@@ -454,11 +426,18 @@ void drawFrameWebGL(const FrameList& list) {
     if (!inPart) rects.assign(1, Rect{0, 0, list.width, list.height});
     frame.whole = !inPart;
     frame.rectangles = inPart ? static_cast<int>(rects.size()) : 0;
-    if (!rects.empty()) {
-        if (kept)
-            drawOverKeptBoard(list, rects, frame);
-        else
-            drawAfresh(list, rects, !inPart, frame);
+    // In part, each rectangle is cleared and drawn afresh, the few bubbles
+    // of the board in it among the rest: on a software rasterizer that costs
+    // less than copying the kept board's pixels, which a falling group's
+    // hundreds of tiles made the most of its frame's time. The kept board
+    // serves the frames drawn whole, and is brought up to date for them alone.
+    // A frame in which nothing changed makes no call at all.
+    if (inPart) {
+        if (!rects.empty()) drawAfresh(list, rects, false, frame);
+    } else if (!list.lost && keepBoard(list, frame)) {
+        drawOverKeptBoard(list, frame);
+    } else {
+        drawAfresh(list, rects, true, frame);
     }
     remember(list);
     gl.known = sized;
