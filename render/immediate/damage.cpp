@@ -5,7 +5,6 @@
 #include <GL/glut.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "render/immediate/board.h"
@@ -16,10 +15,15 @@
 // The plan: the tiles of what changed, joined into rectangles, or the whole
 // frame.
 namespace {
+TileChange around(const TileChange& a, const TileChange& b) {
+    if (a.none()) return b;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 // The tiles of a window of `width` x `height` pixels whose viewport holds
 // the game; rows of tiles count down from the window's top.
 struct Tiles {
-    explicit Tiles(std::vector<std::uint8_t>& store) : marked(store) {}
+    explicit Tiles(std::vector<TileChange>& store) : changed(store) {}
 
     int width = 0;
     int height = 0;
@@ -31,11 +35,13 @@ struct Tiles {
     int x1 = 0;
     int y1 = 0;
     const GlView* view = nullptr;
-    std::vector<std::uint8_t>& marked;
-    int count = 0;
+    bool wholeTiles = false;  // a tile that changed is drawn again whole
+    std::vector<TileChange>& changed;
+    int count = 0;  // tiles that changed
 
-    void start(int windowWidth, int windowHeight, const GlView& glView) {
+    void start(int windowWidth, int windowHeight, const GlView& glView, bool whole) {
         view = &glView;
+        wholeTiles = whole;
         width = windowWidth;
         height = windowHeight;
         const GLint* viewport = glView.viewport;
@@ -45,11 +51,18 @@ struct Tiles {
         y1 = std::min(viewport[1] + viewport[3], height);
         across = (width + TILE - 1) / TILE;
         down = (height + TILE - 1) / TILE;
-        marked.assign(static_cast<std::size_t>(across) * static_cast<std::size_t>(down), 0);
+        changed.assign(static_cast<std::size_t>(across) * static_cast<std::size_t>(down), TileChange{});
         count = 0;
     }
 
-    // The tiles a box of window units reaches into, inside the viewport.
+    // Tile (tx, ty) in window pixels, clipped to the viewport.
+    TileChange tile(int tx, int ty) const {
+        return {std::max(tx * TILE, x0), std::max(height - (ty + 1) * TILE, y0), std::min((tx + 1) * TILE, x1),
+                std::min(height - ty * TILE, y1)};
+    }
+
+    // The pixels a box of window units reaches into, inside the viewport:
+    // in each tile they fall in, those pixels or the whole tile.
     void mark(const Box& box) {
         const PixelRect p = view->pixelsOf(box);
         const auto clamp = [](int v, int low, int high) { return std::min(std::max(v, low), high); };
@@ -60,47 +73,52 @@ struct Tiles {
         if (right <= left || top <= bottom) return;
         for (int ty = (height - top) / TILE; ty <= (height - bottom - 1) / TILE; ++ty)
             for (int tx = left / TILE; tx <= (right - 1) / TILE; ++tx) {
-                std::uint8_t& m = marked[static_cast<std::size_t>(ty) * across + tx];
-                count += m == 0;
-                m = 1;
+                TileChange part = tile(tx, ty);
+                if (!wholeTiles)
+                    part = {std::max(part.x0, left), std::max(part.y0, bottom), std::min(part.x1, right),
+                            std::min(part.y1, top)};
+                TileChange& c = changed[static_cast<std::size_t>(ty) * across + tx];
+                count += c.none();
+                c = around(c, part);
             }
     }
 
-    // Tiles [tx0, tx1) x [ty0, ty1) in window pixels, clipped to the viewport.
-    PixelRect pixels(int tx0, int tx1, int ty0, int ty1) const {
-        const int left = std::max(tx0 * TILE, x0);
-        const int right = std::min(tx1 * TILE, x1);
-        const int bottom = std::max(height - ty1 * TILE, y0);
-        const int top = std::min(height - ty0 * TILE, y1);
-        return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
-    }
-
+    // The runs of changed tiles along each row, and the runs of equal
+    // columns in the rows below each other, each as the pixels that changed
+    // in its tiles.
     void rectangles(std::vector<PixelRect>& out) const {
         struct Span {
-            int tx0, tx1, ty0, ty1;
+            int tx0, tx1, ty1;
+            TileChange pixels;
         };
         std::vector<Span> spans;
         for (int ty = 0; ty < down; ++ty) {
-            const std::uint8_t* row = &marked[static_cast<std::size_t>(ty) * across];
+            const TileChange* row = &changed[static_cast<std::size_t>(ty) * across];
             for (int tx = 0; tx < across;) {
-                if (row[tx] == 0) {
+                if (row[tx].none()) {
                     ++tx;
                     continue;
                 }
+                TileChange pixels;
                 int end = tx;
-                while (end < across && row[end] != 0) ++end;
+                for (; end < across && !row[end].none(); ++end) pixels = around(pixels, row[end]);
                 const auto below = std::find_if(spans.begin(), spans.end(), [&](const Span& s) {
                     return s.ty1 == ty && s.tx0 == tx && s.tx1 == end;
                 });
-                if (below != spans.end())
+                if (below != spans.end()) {
                     below->ty1 = ty + 1;
-                else
-                    spans.push_back({tx, end, ty, ty + 1});
+                    below->pixels = around(below->pixels, pixels);
+                } else {
+                    spans.push_back({tx, end, ty + 1, pixels});
+                }
                 tx = end;
             }
         }
         out.clear();
-        for (const Span& s : spans) out.push_back(pixels(s.tx0, s.tx1, s.ty0, s.ty1));
+        for (const Span& s : spans) {
+            const TileChange& p = s.pixels;
+            out.push_back({p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
+        }
     }
 };
 }  // namespace
@@ -112,7 +130,7 @@ void planDamage(const FrameChange& change, bool holdsPresented, const GlView& vi
     if (plan.whole || list.lost) return;
 
     Tiles tiles(plan.tiles);
-    tiles.start(width, height, view);
+    tiles.start(width, height, view, !partTilesKeepPixels(list.barrelAngle()));
     if (!change.boardSame) {
         if (!change.cellsListed) {
             plan.whole = true;

@@ -12,7 +12,6 @@
 // out in three steps, each once a frame, in this file's order: the plan
 // (drawn whole or which tiles), the tiles drawn again, and the present, the
 // one step that presents.
-#include <cstdint>
 #include <vector>
 
 #include "render/immediate/gl_view.h"
@@ -22,14 +21,27 @@
 
 struct DrawingCounts;
 
+// What changed in a tile, in window pixels: [x0, x1) x [y0, y1), nothing
+// where x1 <= x0.
+struct TileChange {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+
+    bool none() const { return x1 <= x0; }
+};
+
 struct DamagePlan {
     bool whole = false;  // the frame is drawn and presented whole
     // Otherwise, the rectangles to draw again and present, none when nothing
-    // changed: tiles, the runs along each row and the runs of equal columns
-    // in the rows below each other joined, clipped to the viewport.
+    // changed: the tiles that changed, the runs along each row and the runs
+    // of equal columns in the rows below each other joined, each as the
+    // pixels that changed in its tiles (its tiles whole while the barrel is
+    // upright), clipped to the viewport.
     std::vector<PixelRect> rects;
     // What working it out needs, kept from frame to frame.
-    std::vector<std::uint8_t> tiles;
+    std::vector<TileChange> tiles;
 };
 
 // The plan for a frame of `view` showing `list`, with that change from the

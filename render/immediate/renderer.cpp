@@ -26,6 +26,8 @@ bool barrelIsUpright(double angle) {
 }
 }  // namespace
 
+bool partTilesKeepPixels(double barrelAngle) { return !barrelIsUpright(barrelAngle); }
+
 void startRendering() { glFlush(); }
 
 Pacing pacingOf(int width, int height, double barrelAngle) {

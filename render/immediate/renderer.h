@@ -12,10 +12,20 @@ bool costsWhatItTouches(const char* renderer);
 
 // Mesa's CPU renderers bin a frame into tiles this many pixels square from
 // the window's top-left corner, and a tile's pixels may depend on all that
-// is binned into it: the damage drawing draws again whole tiles only, with
-// everything that reaches into them, in the frame's order.
+// is binned into it: the damage drawing works out what changed by tiles, and
+// draws again with everything that reaches into what it draws, in the
+// frame's order.
 // Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
 constexpr int TILE = 64;
+
+// Of all a frame shows, only an upright barrel comes out otherwise for what
+// else shares its tiles (see Pacing). So but for a frame with the barrel
+// upright, the damage drawing draws again only the pixels that changed in a
+// tile, and not the rest of the tile, which costs as much again wherever a
+// small change, a disc at 1.5 pixels a unit for one, falls across the
+// corner of four tiles.
+// Test, on llvmpipe: SamePicture.MovingPartsThatChangeBetweenTwoFrames.
+bool partTilesKeepPixels(double barrelAngle);
 
 // A flush lets the renderer's threads start on what was handed over; it
 // changes no pixel between the board and the pieces, nor between the pieces

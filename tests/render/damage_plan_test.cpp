@@ -1,6 +1,7 @@
 // The damage drawing's plan, worked out from what the window showed and what
 // the next frame shows, with no GL: when the frame is drawn whole, and
-// otherwise which rectangles of whole tiles are drawn again and presented.
+// otherwise which rectangles are drawn again and presented: of whole tiles
+// while the barrel is upright, else of the pixels that changed in them.
 // In a 400 x 600 window the tiles are 64 pixels square counted from the top
 // left: 7 columns, and 10 rows of which the lowest, y 0 to 24, is short.
 #include <gtest/gtest.h>
@@ -38,10 +39,10 @@ std::string describe(const DamagePlan& plan) {
     return s.empty() ? "nothing" : s;
 }
 
-Game startingGame() {
+Game startingGame(double angle) {
     Game game(400, 600);
     game.aimAid = false;
-    game.cannon = Cannon{200, 0, 90};
+    game.cannon = Cannon{200, 0, angle};
     game.bullet = Bullet{Cell{2, 0}, true, 100, 300, 0, 0};
     return game;
 }
@@ -53,13 +54,14 @@ TEST(DamagePlan, WholeOrTheTilesOfWhatChanged) {
         // Changes the game after the frame shown, or what was shown.
         std::function<void(Game&, Presented&)> change;
         std::string plan;
+        double angle = 90;  // the barrel's, unless the change turns it
         int windowWidth = 400;
         int windowHeight = 600;
         bool buffered = true;  // the back buffer holds what was presented
     };
     const std::vector<Case> cases = {
         {"nothing presented", [](Game&, Presented& s) { s = Presented{}; }, "whole"},
-        {"the back buffer no longer holds what was presented", [](Game&, Presented&) {}, "whole", 400, 600, false},
+        {"the back buffer no longer holds what was presented", [](Game&, Presented&) {}, "whole", 90, 400, 600, false},
         {"a new view", [](Game&, Presented& s) { s.view.viewport[3] = 610; }, "whole"},
         {"the game lost since", [](Game& g, Presented&) { g.state = Lost; }, "whole"},
         {"lost and still lost",
@@ -81,9 +83,33 @@ TEST(DamagePlan, WholeOrTheTilesOfWhatChanged) {
          "(64, 280, 64 x 64) (0, 0, 128 x 24) "},
         {"the bullet in the short lowest row", [](Game& g, Presented&) { g.bullet.y = 10; },
          "(64, 280, 64 x 64) (64, 0, 64 x 24) "},
-        // Its far end reaches into the column of tiles to the left.
-        {"the barrel turned a little", [](Game& g, Presented&) { g.cannon.angle = 95; },
-         "(128, 0, 128 x 88) "},
+        // Upright, its far end reaches into the column of tiles to the left.
+        {"the barrel turned up to 90 degrees: whole tiles", [](Game& g, Presented&) { g.cannon.angle = 90; },
+         "(128, 0, 128 x 88) ", 95},
+        // Slanted, only what the barrel covered then or covers now, in both.
+        {"the barrel turned a little", [](Game& g, Presented&) { g.cannon.angle = 95; }, "(191, 0, 14 x 53) ", 90.5},
+        // With the barrel slanted, the bullet's pixels rather than its tiles.
+        {"slanted: the bullet a step on inside one tile", [](Game& g, Presented&) { g.bullet.x = 105; },
+         "(90, 290, 25 x 20) ", 60},
+        {"slanted: the bullet into the next column of tiles", [](Game& g, Presented&) { g.bullet.x = 130; },
+         "(90, 290, 50 x 20) ", 60},
+        {"slanted: the bullet across a row of tiles", [](Game& g, Presented&) { g.bullet.y = 344; },
+         "(90, 290, 20 x 64) ", 60},
+        {"slanted: the bullet onto the corner of four tiles",
+         [](Game& g, Presented&) {
+             g.bullet.x = 128;
+             g.bullet.y = 344;
+         },
+         "(90, 290, 48 x 64) ", 60},
+        {"slanted: the bullet far off, two rectangles", [](Game& g, Presented&) { g.bullet.x = 300; },
+         "(90, 290, 20 x 20) (290, 290, 20 x 20) ", 60},
+        {"slanted: the bullet switched off", [](Game& g, Presented&) { g.bullet.active = false; },
+         "(90, 290, 20 x 20) (0, 0, 120 x 18) ", 60},
+        {"slanted: a bubble settled in the top left cell",
+         [](Game& g, Presented&) { g.board.cells[0][0].colour = g.board.cells[0][0].colour % BUBBLE_COLOURS + 1; },
+         "(0, 580, 20 x 20) ", 60},
+        {"slanted: a window wider than the viewport, clipped to the viewport",
+         [](Game& g, Presented&) { g.bullet.x = 395; }, "(90, 290, 20 x 20) (385, 290, 15 x 20) ", 60, 640, 720},
         {"a shot less", [](Game& g, Presented&) { g.shotsLeft = 5; }, "(0, 0, 128 x 24) "},
         {"the next colour", [](Game& g, Presented&) { g.nextBubble.colour = g.nextBubble.colour % BUBBLE_COLOURS + 1; },
          "(0, 0, 128 x 24) "},
@@ -91,7 +117,7 @@ TEST(DamagePlan, WholeOrTheTilesOfWhatChanged) {
          [](Game& g, Presented&) { g.board.cells[0][0].colour = g.board.cells[0][0].colour % BUBBLE_COLOURS + 1; },
          "(0, 536, 64 x 64) "},
         {"a window wider than the viewport: clipped to the viewport",
-         [](Game& g, Presented&) { g.bullet.x = 395; }, "(64, 272, 64 x 64) (384, 272, 16 x 64) ", 640,
+         [](Game& g, Presented&) { g.bullet.x = 395; }, "(64, 272, 64 x 64) (384, 272, 16 x 64) ", 90, 640,
          720},
         {"a quarter of the board's cells and more",
          [](Game& g, Presented&) {
@@ -111,7 +137,7 @@ TEST(DamagePlan, WholeOrTheTilesOfWhatChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Game game = startingGame();
+        Game game = startingGame(c.angle);
         Presented shown = presented(game);
         c.change(game, shown);
         FrameList list;
